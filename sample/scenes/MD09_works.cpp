@@ -3,6 +3,8 @@
 // yard's far gate sinks once its robots are beaten; the works' golden spatula lies past the last.
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Logic.h"
@@ -217,27 +219,81 @@ namespace {
 constexpr float junkRowZ = 3.5f;
 constexpr float junkClearOfTheWay = 4.0f;
 
-/// The cliffs round off at the hall's south corners, in front of where the benches along its sides
-/// and its south end meet: straight benches follow the cliffs' foot round a corner, from the
-/// outline toward `from` to that toward `to`, with turns rising (clockwise seen from above).
-void addHallCornerBenches(Landscape& land, const xVec3& from, const xVec3& to) {
-    constexpr float cliffFoot = 1.0f;
-    constexpr int pieces = 6;
-    const float fromTurns = floorPlan.turnsTo(from);
-    const float toTurns = floorPlan.turnsTo(to);
-    const auto footAt = [&](int piece) {
-        constexpr float nearby = 0.0005f;
-        const float turns = fromTurns + (toTurns - fromTurns) * piece / pieces;
-        const xVec3 along =
-            (floorPlan.edge(turns + nearby) - floorPlan.edge(turns - nearby)).horizontal().normal();
-        // The floor lies to the right of the outline as the turns rise.
-        const xVec3 inward = {along.z, 0, -along.x};
-        return floorPlan.edge(turns) + inward * cliffFoot;
-    };
+/// The cliffs' foot stands about this far inside the floor's outline.
+constexpr float cliffFoot = 1.0f;
+
+/// Where the cliffs' foot stands at `turns` round the floor's outline, or a place `in` from the
+/// outline.
+xVec3 cliffFootAt(float turns, float in = cliffFoot) {
+    constexpr float nearby = 0.0005f;
+    const xVec3 along =
+        (floorPlan.edge(turns + nearby) - floorPlan.edge(turns - nearby)).horizontal().normal();
+    // The floor lies to the right of the outline as the turns rise.
+    const xVec3 inward = {along.z, 0, -along.x};
+    return floorPlan.edge(turns) + inward * in;
+}
+
+/// The hall's sides follow the cliffs' foot, which curves in toward the south all the way from the
+/// north wall and rounds off at the south corners, on to where it runs straight along the south
+/// end: straight benches follow it from the outline toward `from` to that toward `to`, with turns
+/// rising (clockwise seen from above). Each end stands on the line of the bench it meets, and no
+/// piece is longer than `longestPiece`, so that each bench's back stays within the cliff: a piece
+/// that cut across a bend left a gap behind it, down to the floor, and a straight bench that ran on
+/// behind the bend left a slot between its front and the bend's backs, two upright faces that give
+/// no footing, in which one who jumped onto the benches hung until the rescue came.
+struct HallSide {
+    xVec3 from;
+    xVec3 to;
+    static constexpr float longestPiece = 2.0f;
+    /// The cliffs' foot stands within the outline, but where it bends its face leans out, and
+    /// the benches' backs stand at the outline, within the cliff, as the south end's does.
+    static constexpr float backIn = 0.0f;
+
+    std::vector<xVec3> feet() const {
+        const float fromTurns = floorPlan.turnsTo(from);
+        const float toTurns = floorPlan.turnsTo(to);
+        const std::vector<float> cuts = evenCuts(fromTurns, toTurns);
+        std::vector<xVec3> feet;
+        for (const float turns : cuts) {
+            feet.push_back(cliffFootAt(turns, backIn));
+        }
+        feet.front().z = from.z;
+        feet.back().z = to.z;
+        return feet;
+    }
+
+private:
+    /// Turns between the two at which the foot is cut into pieces of about equal length.
+    static std::vector<float> evenCuts(float fromTurns, float toTurns) {
+        constexpr int steps = 400;
+        std::vector<float> lengths = {0.0f};
+        for (int step = 1; step <= steps; ++step) {
+            const float before = fromTurns + (toTurns - fromTurns) * (step - 1) / steps;
+            const float after = fromTurns + (toTurns - fromTurns) * step / steps;
+            lengths.push_back(lengths.back() +
+                              (cliffFootAt(after) - cliffFootAt(before)).horizontal().length());
+        }
+        const int pieces = static_cast<int>(std::ceil(lengths.back() / longestPiece));
+        std::vector<float> cuts = {fromTurns};
+        int step = 0;
+        for (int piece = 1; piece < pieces; ++piece) {
+            const float along = lengths.back() * piece / pieces;
+            while (lengths[step + 1] < along) {
+                ++step;
+            }
+            cuts.push_back(fromTurns + (toTurns - fromTurns) * (step + 1) / steps);
+        }
+        cuts.push_back(toTurns);
+        return cuts;
+    }
+};
+
+void addHallSideBenches(Landscape& land, const HallSide& side) {
+    const std::vector<xVec3> feet = side.feet();
     Mesh benches;
-    for (int piece = 0; piece < pieces; ++piece) {
+    for (std::size_t piece = 0; piece + 1 < feet.size(); ++piece) {
         // Against the rising turns, so that each bench has the floor on its side.
-        benches += ironBench(footAt(piece + 1), footAt(piece));
+        benches += ironBench(feet[piece + 1], feet[piece]);
     }
     ironBenches(land, benches);
 }
@@ -248,22 +304,24 @@ void addHallCornerBenches(Landscape& land, const xVec3& from, const xVec3& to) {
 /// come down to their risers, as a yard's do, so that one who backs into a bench's end on the way
 /// to the first yard is seen over the end rather than with the camera pressed into it.
 void addHallBenches(Landscape& land) {
-    // The cliffs' foot stands about this far inside the floor's outline.
-    constexpr float cliffFoot = 1.0f;
-    constexpr float east = floorPlan.width / 2 - cliffFoot;
     constexpr float south = floorPlan.centre.z - floorPlan.depth / 2 + cliffFoot;
     constexpr float wallFace = hallEnd - 0.2f;
     constexpr BenchEnds square = BenchEnds::Square;
     constexpr BenchEnds lowered = BenchEnds::Lowered;
+    // Where the south end's bench runs straight between the corners.
+    constexpr float southStraight = 12.0f;
+    constexpr float towardTheSide = floorPlan.width / 2;
+    const HallSide east = {{towardTheSide, 0, wallFace}, {southStraight, 0, south}};
+    const HallSide west = {{-southStraight, 0, south}, {-towardTheSide, 0, wallFace}};
+    const xVec3 eastNorth = east.feet().front();
+    const xVec3 westNorth = west.feet().back();
     const Mesh benches =
-        ironBench({east, 0, south}, {east, 0, wallFace}) +
-        ironBench({-east, 0, wallFace}, {-east, 0, south}) +
-        ironBench({-east, 0, south}, {east, 0, south}) +
-        ironBench({east, 0, wallFace}, {wallEndBesideGap, 0, wallFace}, square, lowered) +
-        ironBench({-wallEndBesideGap, 0, wallFace}, {-east, 0, wallFace}, lowered, square);
+        ironBench(west.feet().front(), east.feet().back()) +
+        ironBench(eastNorth, {wallEndBesideGap, 0, wallFace}, square, lowered) +
+        ironBench({-wallEndBesideGap, 0, wallFace}, westNorth, lowered, square);
     ironBenches(land, benches);
-    addHallCornerBenches(land, {east, 0, -4}, {12, 0, south});
-    addHallCornerBenches(land, {-12, 0, south}, {-east, 0, -4});
+    addHallSideBenches(land, east);
+    addHallSideBenches(land, west);
 }
 
 void addHall(Scene& scene, Landscape& land) {

@@ -1925,6 +1925,12 @@ constexpr Crease creases[] = {
      {-43, 3.01f, 9.5f}, 180, Arrival::Backing},
     {sample::sceneCode::graveyard, "the bank behind the way home's west foot, backing into the scree",
      {-2.5f, 0.8f, 48}, 45, Arrival::Backing},
+    {sample::sceneCode::works, "the Works hall's east benches, where the cliff's foot bends in",
+     {20.25f, 2.0f, -5.5f}, 0, Arrival::Dropping},
+    {sample::sceneCode::works, "the Works hall's west benches, where the cliff's foot bends in",
+     {-20.75f, 2.1f, -2.5f}, 0, Arrival::Dropping},
+    {sample::sceneCode::works, "the Works hall's benches round its south-west corner",
+     {-19.25f, 1.7f, -11.5f}, 0, Arrival::Dropping},
 };
 
 bool rescueRuns() {

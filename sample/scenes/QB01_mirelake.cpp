@@ -2,6 +2,7 @@
 // moves and has the first spatula on its bluff. Rafts and boardwalks lead through the mist to the
 // goo, which only a frostberry makes fit to walk on.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -631,6 +632,49 @@ void plantWater(Landscape& land) {
     land.scatter(waterLilies, {{0, waterLevel, 70}, 56, 84, 6}, 70);
 }
 
+/// Turf level with the frost bank along the foot of the bank that runs on past its south end, from
+/// the cliff at `cliffX`'s side to `bankEnd`, over the mire: one who slides along the bank's foot off
+/// the frost bank's corner comes onto it, rather than drop into the goo beside the bank with the
+/// camera pressed against it behind him. It follows the cliff, reaching in under the bank's front.
+/// Where the bank dwindles toward its end its foot draws back toward the cliff, away from the
+/// turf's edge: a slope that gives no footing fills the water between them, rising from the turf's
+/// edge into the cliff, off which one who comes onto it slides back onto the turf rather than into
+/// the goo, on turf that stands beneath it.
+void turfPastTheFrostBank(Landscape& land, float cliffX, float bankEnd) {
+    const float side = cliffX > 0 ? 1.0f : -1.0f;
+    constexpr float turfFrom = 7.5f;  ///< In from the cliff's foot, beyond the bank's foot.
+    constexpr float turfTo = 4.0f;    ///< In from the cliff's foot, under the bank's front.
+    constexpr float frostBankFront = frostBank.centre.z - frostBank.depth / 2 + 0.5f;
+    constexpr float mireBed = waterLevel - 2;
+    std::vector<xVec2> outline;
+    for (const float z : {bankEnd, frostBankFront}) {
+        const float cliff = valley.edge(valley.turnsTo({cliffX, 0, z})).x;
+        outline.push_back({cliff - side * turfFrom, z});
+        outline.push_back({cliff - side * turfTo, z});
+    }
+    std::swap(outline[2], outline[3]);  // round the outline rather than across it
+    land.solid(notchFooting(outline, mireBed, -mireBed));
+
+    constexpr float dwindling = 3.5f;    ///< Along the way from the bank's end.
+    constexpr float slopeTop = 1.5f;     ///< At the cliff.
+    constexpr float intoTheCliff = 0.5f;
+    constexpr float overTheTurf = 0.5f;  ///< Whose edge runs straight, and the cliff's does not.
+    const float turfEdge = outline[1].x - side * overTheTurf;
+    const float across = overTheTurf + turfTo + intoTheCliff;
+    const float beyond = turfEdge + side * across;
+    const xVec3 middle = {(turfEdge + beyond) / 2, 0, bankEnd + dwindling / 2};
+    land.footless(ramp({dwindling, slopeTop, across})
+                      .turnedY(side * 90)
+                      .moved(middle)
+                      .tiled(tile::moss, tile::turfTileSize));
+    const auto [left, right] = std::minmax({turfEdge, beyond});
+    land.solid(notchFooting({{left, bankEnd},
+                             {right, bankEnd},
+                             {right, bankEnd + dwindling},
+                             {left, bankEnd + dwindling}},
+                            mireBed, -mireBed));
+}
+
 /// Banks at the cliffs' feet, wherever a shore meets them. Each runs from the first place's side of
 /// the valley to the second's, the way that the outline turns from +Z toward +X.
 void addScree(Landscape& land) {
@@ -669,24 +713,8 @@ void addScree(Landscape& land) {
     for (const Stretch& shore : shores) {
         land.footless(scree(valley, shore.floor, shore.from, shore.to, ScreeFront::Low));
     }
-    // Turf level with the frost bank along the foot of each bank that runs on past its south end,
-    // over the mire: one who slides along a bank's foot off the frost bank's corner comes onto it,
-    // rather than drop into the goo beside the bank with the camera pressed against it behind him.
-    // It follows the cliff, reaching in under the bank's front, and by its far end the bank has
-    // dwindled away.
-    constexpr float turfFrom = 7.5f;  ///< In from the cliff's foot, beyond the bank's foot.
-    constexpr float turfTo = 4.0f;    ///< In from the cliff's foot, under the bank's front.
-    constexpr float frostBankFront = frostBank.centre.z - frostBank.depth / 2 + 0.5f;
-    constexpr float mireBed = waterLevel - 2;
     for (const float side : {-1.0f, 1.0f}) {
-        std::vector<xVec2> outline;
-        for (const float z : {frostBankSouth, frostBankFront}) {
-            const float cliff = valley.edge(valley.turnsTo({side * east, 0, z})).x;
-            outline.push_back({cliff - side * turfFrom, z});
-            outline.push_back({cliff - side * turfTo, z});
-        }
-        std::swap(outline[2], outline[3]);  // round the outline rather than across it
-        land.solid(notchFooting(outline, mireBed, -mireBed));
+        turfPastTheFrostBank(land, side * east, frostBankSouth);
     }
     // A bank before the bluff's face, from the shore's end down its east side, round the corner
     // behind the rubble yard, into the west cliff, that one who jumps onto slides back off rather

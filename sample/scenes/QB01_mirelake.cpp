@@ -478,8 +478,21 @@ void addFarShore(Scene& scene, Landscape& land) {
     land.solid(plateau(farShore, 2));
     land.path({onWay(141), prize, onWay(155)}, 2.6f, tile::paving);
     checkpoint(scene, "FAR CHECKPOINT", onWay(143, -4), 0, 6);
+    // Round each tusk's foot a bank that gives no footing, as round the tall toadstool's stalk in
+    // the town: one who backs into a tusk stops at the bank's foot, with the camera behind him short
+    // of the bone rather than pressed against it at his head. It stops short of the paved ways.
+    constexpr float tuskHeight = 6.0f;
+    constexpr float tuskFoot = tuskRootRadius(tuskHeight);
+    constexpr float tuskBank = 1.6f;
     for (const float side : {-1.0f, 1.0f}) {
-        land.put(tusk(6), prize + g_X3 * (4 * side), -90 * side);
+        const xVec3 foot = prize + g_X3 * (4 * side);
+        land.put(tusk(tuskHeight), foot, -90 * side);
+        const Patch round = {.centre = foot,
+                             .width = 2 * tuskFoot,
+                             .depth = 2 * tuskFoot,
+                             .squareness = 2,
+                             .wobble = 0};
+        land.footless(faceBank(round, 0.0f, foot, foot, tuskBank));
     }
     lantern(scene, land, prize + xVec3{2.6f, 0, 3});
     completesTask(scene, 2, spatula(scene, farSpatulaName, prize), Event::Pickup);

@@ -1639,6 +1639,31 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     }
 }
 
+TEST(Walls, GrumboBackedIntoATuskBesideTheFarShoresPrizeNeverFillsThePicture) {
+    // Round the prize on Mirelake's far shore, he backs into one of the two tusks that stand
+    // either side of it. Without the banks round their feet he came up against the bone, with the
+    // camera pressed against it at his head.
+    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
+    const struct {
+        xVec3 from;
+        float yaw;
+    } backings[] = {{{5, 0, 151}, 45}, {{2.5f, 0, 141}, 225}};
+    Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [from, yaw] : backings) {
+        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game)) << where;
+        game.holdStick({0, -1});
+        game.runSeconds(2.5f);
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+            << "the camera is pressed against him " << where;
+        game.holdStick({0, 0});
+    }
+    game.picture("grumbo backed into a tusk beside the far shore's prize");
+}
+
 TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {
     // From the lawn between the lookout and the bank round the terrace's far end, facing the bank,
     // he backs into the lookout's north face and slides along it and round its corner. Without the

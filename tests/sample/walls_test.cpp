@@ -1314,6 +1314,17 @@ TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
     game.picture("corvel backed into Mirelake's thorns");
 }
 
+/// How far the camera stands from his head once he has backed up from where he stands for as long
+/// as a survey of the camera backs him up at each place.
+float cameraFromHisHeadAfterBacking(Game& game) {
+    constexpr float seconds = 2.5f;
+    game.holdStick({0, -1});
+    game.runSeconds(seconds);
+    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+    game.holdStick({0, 0});
+    return (globals.camera.matrix.pos - head).length();
+}
+
 TEST(Walls, GrumboBackedUpOnTheBankBesideTheBramblesEndBeforeMirelakesGateIsSeenPastIt) {
     // On the bank before the gate's south foot, beside the end of the bramble that bars the way, he
     // faces away from the gate and backs up along the bramble's end. The camera behind him stopped
@@ -1329,12 +1340,8 @@ TEST(Walls, GrumboBackedUpOnTheBankBesideTheBramblesEndBeforeMirelakesGateIsSeen
         const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
         game.placePlayer(from, yaw);
         game.runFrames(2);
-        game.holdStick({0, -1});
-        game.runSeconds(2.5f);
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+        EXPECT_GT(cameraFromHisHeadAfterBacking(game), fillsThePicture)
             << "the camera is pressed against him " << where;
-        game.holdStick({0, 0});
     }
     game.picture("grumbo backed up beside the bramble's end before Mirelake's gate");
 }
@@ -1654,12 +1661,8 @@ TEST(Walls, GrumboBackedIntoATuskBesideTheFarShoresPrizeNeverFillsThePicture) {
         const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
         game.placePlayer(from, yaw);
         ASSERT_TRUE(settle(game)) << where;
-        game.holdStick({0, -1});
-        game.runSeconds(2.5f);
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+        EXPECT_GT(cameraFromHisHeadAfterBacking(game), fillsThePicture)
             << "the camera is pressed against him " << where;
-        game.holdStick({0, 0});
     }
     game.picture("grumbo backed into a tusk beside the far shore's prize");
 }

@@ -188,9 +188,13 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     const float y = highTerrace.centre.y;
     land.path({{0, y, 55}, {-1, y, 66}, {1, y, 78}, townGate}, 3, tile::paving);
     checkpoint(scene, "CHECKPOINT", {-3, y, 58});
-    constexpr xVec3 roundHouseGround = {11, y, 81};
+    // Off the bank at the east cliff's foot, with room between the two banks' feet: that bank's
+    // own foot comes in toward the far end, and a round house standing in it there would meet it
+    // in a fold by the wall, in which one who jumped onto the cliff's bank would hang until the
+    // rescue came for him.
+    constexpr xVec3 roundHouseGround = {8.6f, y, 71.5f};
     constexpr float roundHouseYaw = 240.0f;
-    constexpr float roundHouseRadius = 2.4f;
+    constexpr float roundHouseRadius = 2.0f;
     land.put(roundHouse(roundHouseRadius, 6, colors::teal), roundHouseGround, roundHouseYaw);
     land.footless(town::bankRound(roundHouseGround, roundHouseYaw, roundHouseRadius));
     land.keepClear(roundHouseGround, roundHouseRadius + wallBenchDepth);
@@ -256,8 +260,9 @@ xVec3 upTheLowTerracesWestBank(float z) {
 /// would run into both. The low terrace's pine stands up the bank at the west cliff's foot: on the
 /// turf before the bank one who backed into its trunk along the strip or from the lawn had the
 /// camera pressed against the trunk, and on a mound its low boughs would hide him. The others stand
-/// too near the cliffs' banks for a mound; none stands by the gateway home, where a trunk between
-/// the gateway and the round house would catch the camera.
+/// too near the cliffs' banks for a mound. The pine at the high terrace's far end stands out from
+/// the east cliff's bank, where that bank's foot comes in toward the end, with room between its
+/// mound and the bank for one who slides off either to come to stand.
 void plant(Landscape& land) {
     constexpr xVec3 besideTheTrunk = {2.0f, 0, 1.5f};  ///< Toward the valley's middle.
     enum class Footing { Ground, Mound, BetweenTheRibs, UpTheBank };
@@ -273,7 +278,7 @@ void plant(Landscape& land) {
         {upTheLowTerracesWestBank(47), Footing::UpTheBank},
         {{9, 4, 60}, Footing::Mound},
         {{-13, 4, 60}, Footing::Mound},
-        {{9, 4, 71}, Footing::Mound},
+        {{6.5f, 4, 81.5f}, Footing::Mound},
     };
     u32 seed = 0;
     for (const auto& [at, footing] : trees) {

@@ -74,7 +74,8 @@ constexpr Backing backings[] = {
      90},
     {sample::sceneCode::mossgate, "the east cliff", {6, 0, -2}, 270},
     {sample::sceneCode::mossgate, "the rib walk's east bank, from the walk", {-1, 0, 13.5f}, 270},
-    {sample::sceneCode::mossgate, "a tree below the round house", {9, 4, 65}, 180},
+    {sample::sceneCode::mossgate, "the round house's bank, from the path", {0.5f, 4, 71.5f}, 270},
+    {sample::sceneCode::mossgate, "the pine's mound by the gateway home", {0, 4, 81.5f}, 270},
     {sample::sceneCode::mossgate, "the low terrace's face", {-10, 0, 26}, 180},
     // On the kerb before it, whose top leads him on to the face, where the camera looks down from
     // above.
@@ -1951,6 +1952,8 @@ constexpr Crease creases[] = {
      {-15, 2.22f, 77}, 180, Arrival::Backing},
     {sample::sceneCode::town, "the cliff's bank west of the round house, backing down it",
      {-43, 3.01f, 9.5f}, 180, Arrival::Backing},
+    {sample::sceneCode::mossgate, "the east cliff's bank at the high terrace's far end",
+     {14.25f, 6.6f, 81.5f}, 270, Arrival::Dropping},
     {sample::sceneCode::graveyard, "the bank behind the way home's west foot, backing into the scree",
      {-2.5f, 0.8f, 48}, 45, Arrival::Backing},
     {sample::sceneCode::works, "the Works hall's east benches, where the cliff's foot bends in",

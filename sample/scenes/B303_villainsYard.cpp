@@ -6,6 +6,7 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Camera.h"
 #include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Logic.h"
@@ -190,14 +191,34 @@ void addGuards(Scene& scene, Group& territory) {
     }
 }
 
+/// Of the view's distance: about 4.2 over his feet, under the arch's crown.
+constexpr float underTheCrown = 0.5f;
+
+/// One who backs into the way on from far across the deck comes at a run, and the doorway's own
+/// view, begun a step before it, is still rising when the camera behind him reaches a foot's inner
+/// side: it comes to rest against the bone beside his head. From the deck's edge on the camera
+/// looks down on him from under the crown, and quickly.
+void viewBeforeTheWayOn(Scene& scene) {
+    constexpr DoorwayReach fromTheDecksEdge = {.before = 4.0f, .behind = 2.0f, .aside = 2.3f};
+    constexpr float blendSeconds = 0.4f;
+    viewFromAboveAbout(scene, "BEFORE THE WAY ON VIEW", {wayOn.x, 0, wayOn.z}, 180,
+                       fromTheDecksEdge)
+        .distance(underTheCrown)
+        .blend(blendSeconds);
+}
+
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
-/// last fuse shows the prize too.
+/// last fuse shows the prize too. Until then one who backs into it from the deck stops against a
+/// foot's inner side within the doorway, where the camera looks down on him from under the arch's
+/// crown rather than from high above it, where it came to rest against the bone over his head.
 void addWayOn(Scene& scene, Landscape& land) {
     // On the yard's floor beyond the deck's edge, where the banks at its feet rest.
     gateway(scene, land, finalFightGatewayName, {wayOn.x, 0, wayOn.z}, 180,
             {.scene = sceneCode::finalFight,
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});
+    scene.find<CameraTweak>(gatewayDoorwayView(finalFightGatewayName)).distance(underTheCrown);
+    viewBeforeTheWayOn(scene);
     const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, winCounterName, "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {

@@ -37,6 +37,7 @@ constexpr Heading headings[] = {
     {sample::sceneCode::dream, "in the doorway of the way home", {12.3f, 0.5f, 13.7f}, 200},
     {sample::sceneCode::cellar, "at the head of the stair", {0, 1.2f, -24.5f}, 20},
     {sample::sceneCode::mirelake, "on the bluff by its front corner", {-27.5f, 6.3f, 7.5f}, 60},
+    {sample::sceneCode::villainsYard, "before the way on", {0, 0.5f, 61}, 200},
 };
 
 constexpr float wellAboveHisHead = 2.0f;
@@ -354,6 +355,29 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
             EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
         }
         game.picture(std::string("grumbo backed into the dream's way home ") + what);
+    }
+}
+
+TEST(LookDowns, OneWhoBacksIntoTheYardsWayOnFromAcrossTheDeckIsSeenClearOfTheBone) {
+    // Before the last fuse breaks, one who backs into the way on from the last deck stops against a
+    // foot's inner side in the doorway. Coming at a run from far across the deck, he reached the
+    // foot while the doorway's view was still rising, and the camera behind him came to rest
+    // against the bone beside his head.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } ways[] = {
+        {"slantwise from the deck's west side", {-7.5f, 0.5f, 54}, 225},
+        {"straight in from the deck's middle", {0, 0.5f, 46.5f}, 180},
+    };
+    Game game({.scene = sample::sceneCode::villainsYard, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : ways) {
+        const Backing seen = backUpSlantwise(game, from, yaw, 3.0f, what);
+        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+        game.picture(std::string("grumbo backed into the yard's way on ") + what);
     }
 }
 

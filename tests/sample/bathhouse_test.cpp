@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
 #include "platform/host/display.h"
 #include "render/model/xModel.h"
@@ -148,3 +150,35 @@ TEST(Bathhouse, EveryPanelOfTheCurtainIsSeenThroughInTheFight) {
 }
 
 }  // namespace
+
+/// A hero who stands his ground far out in the cubicle, on the floor, is hurt by the first wave
+/// ring of the slam as its band reaches him, and not before.
+TEST(Bathhouse, TheSlamsRingHurtsAHeroWhoStandsOnTheFloorAsItReachesHim) {
+    using namespace sample::bathhouse;
+    Game game({.scene = sample::sceneCode::bathhouse});
+    zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
+    ASSERT_TRUE(crossIntoTheFight(game, boss));
+    game.placePlayer({-10, 0, -10});
+    const float health = globals.player.health;
+    const zNPCMedusor::lightning_ring& ring = boss.waveRings[0];
+    bool ringActive = false;
+    float heroDistance = 0.0f;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            const xSphere& hero = globals.player.ent.bound.sphere;
+            ringActive = ring.active;
+            heroDistance = std::hypot(hero.center.x - ring.center.x, hero.center.z - ring.center.z);
+            return globals.player.health < health;
+        },
+        20.0f))
+        << "no slam's ring hurt him";
+    EXPECT_EQ(globals.player.health, health - 1);
+    ASSERT_TRUE(ringActive) << "hurt by something else than the ring";
+    // The band reaches inward from the ring's edge; he is knocked away in the frame he is hurt,
+    // which takes him up to a step further from where he stood.
+    const xSphere& hero = globals.player.ent.bound.sphere;
+    const float step = 0.5f;
+    EXPECT_LT(heroDistance, ring.radius + hero.r + step) << "hurt before the ring came";
+    EXPECT_GT(heroDistance, ring.radius - medusor::tweak.wave_ring.damage_width - hero.r)
+        << "hurt after the ring had passed";
+}

@@ -65,10 +65,24 @@ bool takeRoadsTo(Game& game, const xVec3& place) {
     return false;
 }
 
+/// The keeper stands north-west of the fountain. He goes to him from the west road's head, up
+/// the square's west side, and not from the north road's, whose leg from the west one runs the
+/// keys' diagonal, which turns as the camera swings round behind him, into the basin's rim. He
+/// stops west of the keeper, out of the reach of the prompt of the bubble fish by the basin, which
+/// he may have passed near enough to offer its talk: R would talk to it rather than the keeper.
+constexpr xVec3 besideTheKeeper = {-7.5f, 0, 30};
+
 bool talkToKeeper(Game& game) {
-    return takeRoadsTo(game, north[0]) &&
+    return takeRoadsTo(game, west[0]) && follow(game, {besideTheKeeper}) &&
            talkTo(game, sample::town::keeperName, "KEEPER TASK TALK");
 }
+
+/// At the foot of the terrace's stairs he turns to face up them and steps onto their foot before he
+/// climbs, or by keys he comes at them aslant as the camera swings round behind him, and runs into
+/// the terrace's face beside them.
+constexpr xVec3 belowTheStairs = {-33, 0, 27};
+constexpr xVec3 stairsFoot = {-33, 0, 30};
+constexpr xVec3 upTheStairs = {-33, 0, 37};
 
 bool fetchGlowWorms(Game& game) {
     const auto found = [&](int worm) { return !game.isVisible(glowWormName(worm)); };
@@ -76,9 +90,8 @@ bool fetchGlowWorms(Game& game) {
            jumpTo(game, lowToadstoolTop) && follow(game, {{23.1f, 0, 16.8f}}) &&
            jumpTo(game, glowWorms[2]) && found(3) && follow(game, {{27, 0, 22}}) &&
            takeRoadsTo(game, west[1]) && follow(game, {{-21, 0, 22}, glowWorms[0], {-22, 0, 22}}) &&
-           found(1) &&
-           follow(game, {{-33, 0, 27}, {-33, 0, 37}, {-29, 0, 40}, glowWorms[1]}) &&
-           found(2) &&
+           found(1) && follow(game, {belowTheStairs}) && turnToFace(game, upTheStairs) &&
+           follow(game, {stairsFoot, upTheStairs, {-29, 0, 40}, glowWorms[1]}) && found(2) &&
            follow(game,
                   {{-27.5f, 0, 40}, {-23, 0, 33}, {-20, 0, 26.5f}, {-12, 0, 25.2f}, {-7, 0, 27}});
 }
@@ -117,6 +130,10 @@ void enterLevel(Game& game, const std::string& sceneCode) {
     ASSERT_TRUE(passGateway(game, sample::gatewayTo(sceneCode), sceneCode));
 }
 
+/// In front of the bell's frame he lines up roughly, as a person would: the spatula lies under the
+/// bell, and his walk onto it goes round a post that stands in the way.
+constexpr float beforeTheBellReach = 0.8f;
+
 void ringTheBell(Game& game) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(takeRoadsTo(game, north[1]));
@@ -129,7 +146,7 @@ void ringTheBell(Game& game) {
         ASSERT_TRUE(jumpTo(game, bellStep(step))) << step;
     }
     ASSERT_TRUE(jumpTo(game, belfry + (bellStep(bellSteps) - belfry).horizontal().normal() * 5.0f));
-    ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}));
+    ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}, beforeTheBellReach));
     ASSERT_TRUE(collectSpatula(game, bellSpatulaName));
     ASSERT_TRUE(
         game.runUntil([&] { return game.count(northArenaBarsName, Event::Forward) > 0; }, 30.0f));

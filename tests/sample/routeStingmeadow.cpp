@@ -204,6 +204,8 @@ void crossTheShelves(Game& game) {
 struct MissileAim {
     /// By keys, which turn it at full tilt, he lets it be while it is this nearly on its way.
     static constexpr float keyedSlack = 0.05f;
+    /// Frames of a person's reaction, for which the slack is reckoned.
+    static constexpr float personsReaction = 12.0f;
 
     xVec2 lastOff;
 
@@ -213,10 +215,15 @@ struct MissileAim {
             return {std::clamp(8.0f * off.x, -1.0f, 1.0f), std::clamp(8.0f * off.y, -1.0f, 1.0f)};
         }
         // One who reacts late steers for where its heading will be by the time the keys reach it.
-        const xVec2 ahead = off + (off - lastOff) * static_cast<float>(game.reactionFrames());
+        const float reaction = static_cast<float>(game.reactionFrames());
+        const xVec2 ahead = off + (off - lastOff) * reaction;
         lastOff = off;
-        const auto key = [](float by) {
-            return std::abs(by) < keyedSlack ? 0.0f : std::copysign(1.0f, by);
+        // A hand slower than a person's lets it be while it is further off still: each press of
+        // his runs on for longer before he sees what it did, and swings it further past its way.
+        const float slower = std::max(reaction / personsReaction, 1.0f);
+        const float slack = keyedSlack * slower * slower;
+        const auto key = [slack](float by) {
+            return std::abs(by) < slack ? 0.0f : std::copysign(1.0f, by);
         };
         return {key(ahead.x), key(ahead.y)};
     }

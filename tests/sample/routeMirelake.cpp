@@ -391,6 +391,11 @@ void enterTheDream(Game& game) {
     // and one who makes straight for the glow from the lawn beside them only slides back off.
     constexpr float wayWest = 150.5f;
     constexpr float gateX = -14.0f;
+    // By keys he first walks onto the way from beside the far shore's prize, a step or two off:
+    // running by so near a place, his late keys would carry him to and fro about it.
+    if (game.reactionFrames() > 0) {
+        ASSERT_TRUE(game.walkTo(onWay(149), 1.0f));
+    }
     ASSERT_TRUE(runBy(game, {onWay(149), {-6, 0, wayWest}, {gateX, 0, wayWest}}, 1.0f));
     ASSERT_TRUE(passGateway(game, dreamGateName, sample::sceneCode::dream));
 }

@@ -213,6 +213,15 @@ constexpr float spatulaReach = 0.3f;
 constexpr float spatulaDetour = 4.0f;
 constexpr float spatulaSeconds = 6.0f;
 
+/// A bus stop serves one whose middle lies within 2.5 of its mark. He stops within this of it, as
+/// a person walks up to a sign rather than onto a spot: by keys a stop on the mark itself may take
+/// him longer than he has, tapping to and fro about it.
+constexpr float busStopReach = 1.0f;
+
+bool walkToBusStop(Game& game) {
+    return game.walkTo("BUS STOP PLACE", busStopReach);
+}
+
 bool collectSpatula(Game& game, const char* name) {
     const u32 before = globals.player.spatulas;
     const xVec3 place = game.position(name);

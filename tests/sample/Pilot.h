@@ -64,6 +64,9 @@ bool hurl(Game& game, const xBase* onlyAt = nullptr);
 /// Walks into a spatula and waits out the celebration.
 bool collectSpatula(Game& game, const char* name);
 
+/// Walks up to the scene's bus stop, near enough for it to serve him.
+bool walkToBusStop(Game& game);
+
 /// Walks into the gateway with that name and waits for the scene behind it.
 bool passGateway(Game& game, const std::string& name, std::string_view sceneCode);
 /// The same for a doorway at that place.

@@ -91,7 +91,7 @@ bool swingOn(Game& game, const char* seed, const xVec3& next) {
 
 void fetchTewla(Game& game) {
     ASSERT_TRUE(settle(game));
-    ASSERT_TRUE(game.walkTo("BUS STOP PLACE"));
+    ASSERT_TRUE(walkToBusStop(game));
     game.runSeconds(0.5f);
     if (gCurrentPlayer != Character::Tewla) {
         game.tap(Button::R);

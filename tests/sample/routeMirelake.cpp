@@ -32,7 +32,7 @@ float distanceOnGround(const xVec3& a, const xVec3& b) {
 }
 
 bool fetchGrumbo(Game& game) {
-    if (gCurrentPlayer != Character::Grumbo && game.walkTo("BUS STOP PLACE") && settle(game)) {
+    if (gCurrentPlayer != Character::Grumbo && walkToBusStop(game) && settle(game)) {
         game.tap(Button::R);
         game.runSeconds(1.5f);
     }
@@ -248,8 +248,8 @@ bool keepToTheWay(Game& game, float beyond) {
         [&] {
             const xVec3 now = game.playerPosition();
             const xVec3 stop = now + (now - before) * runOnFrames(game);
-            // He steers from where he sees himself bound a reaction on, since a turn back toward the
-            // middle that he saw the need of only there takes him as far past it.
+            // He steers from where he sees himself bound a reaction on, since a turn back toward
+            // the middle that he saw the need of only there takes him as far past it.
             const xVec3 bound = now + (now - before) * static_cast<float>(game.reactionFrames());
             before = now;
             game.steer(onWay(std::min(bound.z + lookingAhead, beyond)) - bound);

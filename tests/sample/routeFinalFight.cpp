@@ -44,6 +44,10 @@ constexpr float missileTooFar = 4.0f;
 /// On the keys every push is a full one: the missile is left to fly on when its target lies
 /// within this of its nose.
 constexpr float keyDeadBand = 0.05f;
+/// Frames of a person's reaction, for which that band is reckoned. A slower hand lets it fly on
+/// while it is further off still: each push of his runs on for longer before he sees what it did,
+/// and swings it further past its way.
+constexpr float personsReaction = 12.0f;
 /// How far out from the face of a node on the robot's side he first flies the missile, clear of
 /// the armour in front of that side: with the stick, and on the keys.
 constexpr float sideClearance = 0.5f;
@@ -431,10 +435,10 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target, Burst burst
             const xVec2 off = {way.dot(missile.right), way.dot(missile.up)};
             const xVec2 offThen = off + (off - offBefore) * static_cast<float>(lag);
             offBefore = off;
+            const float slower = std::max(static_cast<float>(lag) / personsReaction, 1.0f);
+            const float deadBand = lag > 0 ? keyDeadBand * slower * slower : 0.0f;
             const auto push = [&](float aside) {
-                return std::fabs(aside) < (lag > 0 ? keyDeadBand : 0.0f)
-                           ? 0.0f
-                           : std::clamp(-8.0f * aside, -1.0f, 1.0f);
+                return std::fabs(aside) < deadBand ? 0.0f : std::clamp(-8.0f * aside, -1.0f, 1.0f);
             };
             game_.holdStick({push(offThen.x), push(offThen.y)});
             // A missile that passes close by is set off as it goes past; one that can no longer

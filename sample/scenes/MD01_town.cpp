@@ -38,6 +38,7 @@
 #include "sample/pieces/transport.h"
 #include "sample/pieces/travel.h"
 #include "sample/pieces/treasure.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/scenes.h"
 #include "sample/scenes/townLife.h"
@@ -768,12 +769,17 @@ namespace {
 /// gives no footing either, in a fold low enough for one who slides down into it to hang there,
 /// between them, until the rescue comes for him: turf a little over the fold's lowest, for him to
 /// land on, along the fold from one end to the other, or round its middle where the two are one.
-void addFoldFootings(Landscape& land) {
+/// Where the fold lies before a gate's foot, the camera behind one who stands on the turf and backs
+/// toward the gate stops at the bone or the sheet before the thorns, a step from his head: there a
+/// view of the fold's own looks down on him from high above, from the turf's top to a hero's height
+/// over it, but not on one who stands on the lawn beside it.
+void addFoldFootings(Scene& scene, Landscape& land) {
     constexpr struct {
         const char* where;
         xVec2 from;
         xVec2 to;
         float top;
+        const char* view = nullptr;
     } folds[] = {
         {"the cliff's bank and the round house's", {-41.0f, 15.6f}, {-40.3f, 11.3f}, 0.6f},
         {"the cliff's bank and the mound of the tree by the east cliff's south end",
@@ -796,12 +802,14 @@ void addFoldFootings(Landscape& land) {
          "and the tree beside it",
          {-23.6f, 62.5f},
          {-24.3f, 66.5f},
-         0.45f},
+         0.45f,
+         "DUNERIDGE GATE NORTH FOLD VIEW"},
         {"the bank before the front of Duneridge's gate's south foot and the bank before the crag's "
          "north face",
          {-31.4f, 57.1f},
          {-28.0f, 57.3f},
-         0.5f},
+         0.5f,
+         "DUNERIDGE GATE SOUTH FOLD VIEW"},
     };
     constexpr float across = 1.8f;
     for (const auto& fold : folds) {
@@ -814,6 +822,21 @@ void addFoldFootings(Landscape& land) {
         land.solid(notchFooting({corner(fold.from, -1, -1), corner(fold.to, 1, -1),
                                  corner(fold.to, 1, 1), corner(fold.from, -1, 1)},
                                 0.0f, fold.top));
+        if (fold.view) {
+            // His middle stands half a hero over his feet; one on the lawn has his lower. The box
+            // reaches a hero's half width past the turf, for one who stands on its edge.
+            constexpr float overTheTop = 0.3f;
+            constexpr float heroHeight = 1.5f;
+            constexpr float heroHalfWidth = 0.5f;
+            const xVec2 middle = (fold.from + fold.to) * 0.5f;
+            const xVec3 half = {across / 2 + heroHalfWidth, 0,
+                                run.length() / 2 + across / 2 + heroHalfWidth};
+            const xVec3 ground = {middle.x, fold.top, middle.y};
+            const float yaw = std::atan2(along.x, along.y) / radians(1.0f);
+            viewWithin(scene, fold.view, ground + xVec3{-half.x, overTheTop, -half.z},
+                       ground + xVec3{half.x, heroHeight, half.z}, yaw)
+                .pitch(fromAbovePitch);
+        }
     }
 }
 
@@ -832,7 +855,7 @@ void addTown(Disc& disc) {
     // lawns, it would leave a pocket there in which one who backs into the rock has the camera
     // pressed against him.
     land.footless(scree(hollow, 0.0f, screeParting, screeParting, ScreeFront::Low));
-    addFoldFootings(land);
+    addFoldFootings(scene, land);
     addRoads(land);
     addRibs(land);
     addSquare(scene, land);

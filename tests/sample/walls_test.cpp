@@ -1347,6 +1347,37 @@ TEST(Walls, GrumboBackedUpOnTheBankBesideTheBramblesEndBeforeMirelakesGateIsSeen
     game.picture("grumbo backed up beside the bramble's end before Mirelake's gate");
 }
 
+TEST(Walls, GrumboBackedTowardDuneridgesGateFromTheFoldsBeforeItsFeetIsLookedDownOn) {
+    // On the turf in the folds before the feet of Duneridge's gate in the town, or sliding into one
+    // off the banks, he backs toward the gate. The camera behind him stopped at the bone or at the
+    // end of the sheet before the thorns, a step or two from his head; over the folds it looks
+    // down on him from high above.
+    constexpr struct {
+        xVec3 from;
+        float yaw;
+    } ways[] = {{{-24.0f, 0.45f, 63.75f}, 90},
+                {{-25.5f, 0.74f, 64.5f}, 45},
+                {{-31.5f, 1.05f, 60.0f}, 270},
+                {{-31.5f, 0.53f, 57.75f}, 225},
+                {{-31.5f, 0.5f, 57.0f}, 315}};
+    constexpr float clearOfHim = 3.0f;  ///< The camera's distance from his head.
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [from, yaw] : ways) {
+        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+        game.placePlayer(from, yaw);
+        game.runFrames(2);
+        game.holdStick({0, -1});
+        game.runSeconds(2.5f);
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHim)
+            << "the camera is close behind him " << where;
+        game.holdStick({0, 0});
+        game.runSeconds(1.0f);
+    }
+    game.picture("grumbo backed toward Duneridge's gate from the fold before its south foot");
+}
+
 /// How near the camera may come to the head of one who backs through a door before he is through:
 /// nearer, it is against the wall beside the door and his head fills the picture.
 constexpr float nearestBeforeADoor = 2.0f;

@@ -191,34 +191,31 @@ void addGuards(Scene& scene, Group& territory) {
     }
 }
 
-/// Of the view's distance: about 4.2 over his feet, under the arch's crown.
-constexpr float underTheCrown = 0.5f;
-
-/// One who backs into the way on from far across the deck comes at a run, and the doorway's own
-/// view, begun a step before it, is still rising when the camera behind him reaches a foot's inner
-/// side: it comes to rest against the bone beside his head. From the deck's edge on the camera
-/// looks down on him from under the crown, and quickly.
-void viewBeforeTheWayOn(Scene& scene) {
-    constexpr DoorwayReach fromTheDecksEdge = {.before = 4.0f, .behind = 2.0f, .aside = 2.3f};
+/// One who backs into either way out of the yard from far off, across the deck or the floor, comes
+/// at a run, and the doorway's own view, begun a step before it, is still rising when the camera
+/// behind him reaches a foot's inner side: it comes to rest against the bone beside his head, or
+/// over him against the bone above. From four steps out before the arch the camera looks down on
+/// him from under its crown, and quickly, as the doorway's view then does too.
+void viewUnderTheCrown(Scene& scene, const std::string& gateway, const xVec3& ground, float yaw) {
+    constexpr DoorwayReach fromFarOff = {.before = 4.0f, .behind = 2.0f, .aside = 2.3f};
+    constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
     constexpr float blendSeconds = 0.4f;
-    viewFromAboveAbout(scene, "BEFORE THE WAY ON VIEW", {wayOn.x, 0, wayOn.z}, 180,
-                       fromTheDecksEdge)
+    scene.find<CameraTweak>(gatewayDoorwayView(gateway)).distance(underTheCrown);
+    viewFromAboveAbout(scene, gateway + " BEFORE VIEW", ground, yaw, fromFarOff)
         .distance(underTheCrown)
         .blend(blendSeconds);
 }
 
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The
 /// last fuse shows the prize too. Until then one who backs into it from the deck stops against a
-/// foot's inner side within the doorway, where the camera looks down on him from under the arch's
-/// crown rather than from high above it, where it came to rest against the bone over his head.
+/// foot's inner side within the doorway.
 void addWayOn(Scene& scene, Landscape& land) {
     // On the yard's floor beyond the deck's edge, where the banks at its feet rest.
     gateway(scene, land, finalFightGatewayName, {wayOn.x, 0, wayOn.z}, 180,
             {.scene = sceneCode::finalFight,
              .marker = arrivalFrom(sceneCode::villainsYard),
              .title = "the Final Fight"});
-    scene.find<CameraTweak>(gatewayDoorwayView(finalFightGatewayName)).distance(underTheCrown);
-    viewBeforeTheWayOn(scene);
+    viewUnderTheCrown(scene, finalFightGatewayName, {wayOn.x, 0, wayOn.z}, 180);
     const Name won = gatewayOpenedByWin(scene, finalFightGatewayName, winCounterName, "B303 GAME");
     Counter& fuses = scene.counter("FUSES LEFT").startingAt(territoryCount);
     for (int territory = 0; territory < territoryCount; ++territory) {
@@ -240,6 +237,7 @@ void addWayHome(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::villainsYard),
              .yaw = town::northArenaYaw,
              .title = homeTitle});
+    viewUnderTheCrown(scene, homeGateway, homeGate, homeGateYaw);
 }
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.

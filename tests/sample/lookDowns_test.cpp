@@ -358,26 +358,27 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     }
 }
 
-TEST(LookDowns, OneWhoBacksIntoTheYardsWayOnFromAcrossTheDeckIsSeenClearOfTheBone) {
-    // Before the last fuse breaks, one who backs into the way on from the last deck stops against a
-    // foot's inner side in the doorway. Coming at a run from far across the deck, he reached the
-    // foot while the doorway's view was still rising, and the camera behind him came to rest
-    // against the bone beside his head.
+TEST(LookDowns, OneWhoBacksIntoAWayOutOfTheYardFromFarOffIsSeenClearOfTheBone) {
+    // One who backs into the way on from across the last deck, before the last fuse breaks, or
+    // into the way home from the yard's floor, stops against a foot's inner side beside the
+    // doorway. Coming at a run from far off, he reached the foot while the doorway's view was still
+    // rising, and the camera behind him came to rest against the bone beside his head.
     constexpr float clearOfHisHead = 1.6f;
     constexpr struct {
         const char* what;
         xVec3 from;
         float yaw;
     } ways[] = {
-        {"slantwise from the deck's west side", {-7.5f, 0.5f, 54}, 225},
-        {"straight in from the deck's middle", {0, 0.5f, 46.5f}, 180},
+        {"on slantwise from the deck's west side", {-7.5f, 0.5f, 54}, 225},
+        {"on straight in from the deck's middle", {0, 0.5f, 46.5f}, 180},
+        {"home across the floor before the first deck", {0, 0, -1}, 90},
     };
     Game game({.scene = sample::sceneCode::villainsYard, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from, yaw] : ways) {
-        const Backing seen = backUpSlantwise(game, from, yaw, 3.0f, what);
+        const Backing seen = backUpSlantwise(game, from, yaw, 2.5f, what);
         EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
-        game.picture(std::string("grumbo backed into the yard's way on ") + what);
+        game.picture(std::string("grumbo backed into the yard's way ") + what);
     }
 }
 

@@ -423,6 +423,16 @@ void viewOverTheLowKerb(Scene& scene) {
     viewWithin(scene, "LOW KERB VIEW", {-side, belowTheMiddle, front - kerbWidth + inFromTheBrow},
                {side, aboveTheMiddle, front + beyondTheWobble})
         .pitch(fromAbovePitch);
+    // At the east end the kerb's top runs into the cliff's bank, which rises behind one who drops
+    // onto it off the terrace's corner: the camera behind him as he fell came up against the bank
+    // at his head until he landed in the box, and from there it swung up past the cliff's brow.
+    // Over that end the view already holds him on the terrace's brow, and on as he falls.
+    constexpr float eastEnd = side - 8.0f;
+    constexpr float overTheTerracesMiddle = lowTerrace.centre.y + 1.0f;
+    viewWithin(scene, "LOW KERB EAST END VIEW",
+               {eastEnd, aboveTheMiddle, front - kerbWidth + inFromTheBrow},
+               {side, overTheTerracesMiddle, front + beyondTheWobble})
+        .pitch(fromAbovePitch);
 }
 
 /// One who backs up the high lawn into the lookout's south face, where the toadstools that lead up

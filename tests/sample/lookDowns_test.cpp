@@ -256,6 +256,23 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     game.picture("grumbo backed up the lawn into the lookout");
 }
 
+TEST(LookDowns, OneWhoBacksOffTheLowTerracesEastCornerOntoTheKerbIsNotPressedAgainstOnTheWay) {
+    // From the terrace, aslant toward its south-east corner: he drops off the brow onto the kerb's
+    // top where it runs into the cliff's bank, with the camera behind him by the bank.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr xVec3 from = {10, 1.4f, 42.5f};
+    constexpr float towardTheCorner = 315;
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    const Backing seen = backUpFromRest(game, from, 3.0f, "the terrace", towardTheCorner);
+    EXPECT_LT(game.playerPosition().y, 1.0f) << "he did not drop onto the kerb";
+    EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him on the way";
+    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
+              wellAboveHisHead)
+        << "the camera does not look down on him on the kerb";
+    game.picture("grumbo backed off the low terrace's east corner onto the kerb");
+}
+
 TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
     // Off the top's east edge, the way down to the gateway, he lands out on the lawn beyond the
     // view beside the east face, and the camera follows him on as it did on the top.

@@ -163,12 +163,36 @@ bool hopOntoTheStone(Game& game) {
     }) && jumpTo(game, orbitHub - g_Z3 * orbitRadius, Jump::Single);
 }
 
+/// The camera has come to rest once it moves less than this in a frame for some frames in a row.
+constexpr float cameraStillStep = 0.02f;
+constexpr int cameraStillFrames = 6;
+constexpr float cameraRestSeconds = 1.0f;
+
+void awaitTheCamera(Game& game) {
+    int stillFrames = 0;
+    xVec3 last = globals.camera.matrix.pos;
+    game.runUntil(
+        [&] {
+            const xVec3 now = globals.camera.matrix.pos;
+            stillFrames = (now - last).length() < cameraStillStep ? stillFrames + 1 : 0;
+            last = now;
+            return stillFrames >= cameraStillFrames;
+        },
+        cameraRestSeconds);
+}
+
 void climb(Game& game) {
     // Short of the yard's edge at 52, which the keys run on past.
     ASSERT_TRUE(follow(game, {{0, 0, 49}, {0, 0, 50.8f}}));
     for (const char* plank : {teeter1Name, teeter2Name}) {
         const xVec3 middle = game.position(plank);
         jumpTo(game, middle - g_Z3 * 2.0f);  // It dips, so the height of the landing tells nothing.
+        // By keys she waits for the camera to swing round behind her before she walks the plank:
+        // the keys take her the way it looks, and while it still looks from aside of the plank
+        // they would take her off its side.
+        if (game.reactionFrames() > 0) {
+            awaitTheCamera(game);
+        }
         ASSERT_TRUE(steerUntil(
             game, middle + g_Z3 * plankWalk,
             [&] { return game.playerLead().z > middle.z + plankWalk - plankWalkSlack; }, 3.0f))
@@ -210,9 +234,17 @@ void crossTheIce(Game& game) {
     ASSERT_TRUE(collectSpatula(game, windSpatulaName));
 }
 
+/// Where she jumps for the first seed from, and how near it she stops: by keys, whose taps so near
+/// a mark may carry her to and fro past it until her time runs out, she stops roughly, as a person
+/// would, and catches the seed as well from a little aside.
+constexpr xVec3 swingFrom = {-53, 0, 110};
+constexpr float swingFromReach = 0.3f;
+constexpr float keyedSwingFromReach = 0.7f;
+
 void takeTheLongSwing(Game& game) {
     const xVec3 landing = {-97, 15, 110};
-    ASSERT_TRUE(game.walkTo({-53, 0, 110}));
+    ASSERT_TRUE(
+        game.walkTo(swingFrom, game.reactionFrames() == 0 ? swingFromReach : keyedSwingFromReach));
     const char* const seeds[] = {"SEED 1", "SEED 2", "SEED 3", "SEED 4"};
     for (const char* seed : seeds) {
         pressJumpToward(game, landing);

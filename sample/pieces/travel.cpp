@@ -9,6 +9,7 @@
 #include "authoring/ModelInfo.h"
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "authoring/objects/Camera.h"
 #include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Logic.h"
 #include "authoring/objects/Portal.h"
@@ -476,6 +477,17 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
         .on(Event::True, shimmer, Event::Visible)
         .link(title.startedBy(Event::True));
     approach.on(Event::EnterPlayer, test, Event::Evaluate);
+}
+
+void viewUnderTheCrown(Scene& scene, const std::string& name, const xVec3& ground, float yaw) {
+    constexpr DoorwayReach fromFarOff = {
+        .before = 4.0f, .behind = inTheDoorway.behind, .aside = behindTheArchHalfWidth};
+    constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
+    constexpr float blendSeconds = 0.4f;
+    scene.find<CameraTweak>(gatewayDoorwayView(name)).distance(underTheCrown);
+    viewFromAboveAbout(scene, name + " BEFORE VIEW", ground, yaw, fromFarOff)
+        .distance(underTheCrown)
+        .blend(blendSeconds);
 }
 
 Name gatewayOpenedByWin(Scene& scene, const std::string& name, const std::string& counter,

@@ -88,6 +88,15 @@ void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, 
              float yaw, const Destination& destination,
              GatewayBanks banks = GatewayBanks::AllRound, FeetBanksLip lip = FeetBanksLip::None);
 
+/// For the gateway `name`, standing at `ground` facing `yaw`, that no thorns bar, open or waiting
+/// on a won fight: one who backs into it from far off comes at a run, and the doorway's own view,
+/// begun a step before it, is still rising when the camera behind him reaches a foot's inner side,
+/// where it comes to rest against the bone beside his head or over him. From four steps out before
+/// the arch the camera looks down on him from under its crown instead, and quickly, as the
+/// doorway's view then does too.
+void viewUnderTheCrown(authoring::Scene& scene, const std::string& name, const xVec3& ground,
+                       float yaw);
+
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.
 std::string gatewayDoorway(const std::string& name);

@@ -6,7 +6,6 @@
 
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
-#include "authoring/objects/Camera.h"
 #include "authoring/objects/CollisionTable.h"
 #include "authoring/objects/Destructible.h"
 #include "authoring/objects/Logic.h"
@@ -189,21 +188,6 @@ void addGuards(Scene& scene, Group& territory) {
         robot(scene, name, RobotKind::Zuruvu, middle + offset, home).facing(180);
         territory.add(name);
     }
-}
-
-/// One who backs into either way out of the yard from far off, across the deck or the floor, comes
-/// at a run, and the doorway's own view, begun a step before it, is still rising when the camera
-/// behind him reaches a foot's inner side: it comes to rest against the bone beside his head, or
-/// over him against the bone above. From four steps out before the arch the camera looks down on
-/// him from under its crown, and quickly, as the doorway's view then does too.
-void viewUnderTheCrown(Scene& scene, const std::string& gateway, const xVec3& ground, float yaw) {
-    constexpr DoorwayReach fromFarOff = {.before = 4.0f, .behind = 2.0f, .aside = 2.3f};
-    constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
-    constexpr float blendSeconds = 0.4f;
-    scene.find<CameraTweak>(gatewayDoorwayView(gateway)).distance(underTheCrown);
-    viewFromAboveAbout(scene, gateway + " BEFORE VIEW", ground, yaw, fromFarOff)
-        .distance(underTheCrown)
-        .blend(blendSeconds);
 }
 
 /// The way on, dark until the last fuse breaks; the count of wins is saved, so it stays open. The

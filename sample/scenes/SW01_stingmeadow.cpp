@@ -155,6 +155,7 @@ void addLawn(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::stingmeadow),
              .yaw = town::homecomingYaw(sceneCode::stingmeadow),
              .title = homeTitle});
+    viewUnderTheCrown(scene, homeGateway, {0, 0, -9}, 0);
     land.path({{0, 0, -9}, {0, 0, 0}, {1.5f, 0, 9}, {0, 0, 18}, {0, 0, 27}}, 3);
     shinyRow(scene, "LAWN SHINY", {0.6f, 0, 4}, {1, 0, 13}, 4);
     scene.soundEffect("BIRDS", sounds::birds)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 #include "sample/pieces/views.h"
@@ -375,28 +376,43 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     }
 }
 
-TEST(LookDowns, OneWhoBacksIntoAWayOutOfTheYardFromFarOffIsSeenClearOfTheBone) {
-    // One who backs into the way on from across the last deck, before the last fuse breaks, or
-    // into the way home from the yard's floor, stops against a foot's inner side beside the
-    // doorway. Coming at a run from far off, he reached the foot while the doorway's view was still
-    // rising, and the camera behind him came to rest against the bone beside his head.
+/// A way to back into an open arch from far off, at a run.
+struct FromFarOff {
+    const char* what;
+    xVec3 from;
+    float yaw;
+};
+
+/// Backs Grumbo up each of `ways` in `scene`: he stops against a foot's inner side beside the
+/// doorway. Coming at a run, he reached the foot while the doorway's view was still rising, and the
+/// camera behind him came to rest against the bone beside his head.
+void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOff> ways) {
     constexpr float clearOfHisHead = 1.6f;
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } ways[] = {
+    constexpr float seconds = 2.5f;
+    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : ways) {
+        const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
+        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+        game.picture(std::string("grumbo backed from far off into the way ") + what);
+    }
+}
+
+TEST(LookDowns, OneWhoBacksIntoAWayOutOfTheYardFromFarOffIsSeenClearOfTheBone) {
+    // The way on before the last fuse breaks, and the way home.
+    constexpr FromFarOff ways[] = {
         {"on slantwise from the deck's west side", {-7.5f, 0.5f, 54}, 225},
         {"on straight in from the deck's middle", {0, 0.5f, 46.5f}, 180},
         {"home across the floor before the first deck", {0, 0, -1}, 90},
     };
-    Game game({.scene = sample::sceneCode::villainsYard, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    for (const auto& [what, from, yaw] : ways) {
-        const Backing seen = backUpSlantwise(game, from, yaw, 2.5f, what);
-        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
-        game.picture(std::string("grumbo backed into the yard's way ") + what);
-    }
+    expectClearOfTheBoneFromFarOff(sample::sceneCode::villainsYard, ways);
+}
+
+TEST(LookDowns, OneWhoBacksIntoStingmeadowsWayHomeFromFarOffIsSeenClearOfTheBone) {
+    constexpr FromFarOff ways[] = {
+        {"home slantwise from the lawn by the great hive", {-8.5f, 0.53f, 3.5f}, 315},
+    };
+    expectClearOfTheBoneFromFarOff(sample::sceneCode::stingmeadow, ways);
 }
 
 TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnderTheView) {

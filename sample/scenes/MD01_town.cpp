@@ -455,8 +455,7 @@ void addToadstools(Scene& scene, Landscape& land) {
                          .depth = 2 * stalkRadius,
                          .squareness = 2,
                          .wobble = 0};
-    land.footless(faceBank(stalk, 0.0f, stalk.centre, stalk.centre,
-                           capRadius + pastTheRim - stalkRadius));
+    land.footless(faceBankRound(stalk, 0.0f, capRadius + pastTheRim - stalkRadius));
     shinyArc(scene, "TOADSTOOL SHINY", {20.5f, 0, 21}, lowToadstoolTop, 1.0f, 3,
              ShinyColor::Yellow);
 }

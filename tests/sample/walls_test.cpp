@@ -152,7 +152,7 @@ constexpr Backing backings[] = {
      {3.2f, 0, -3.7f},
      225},
     {sample::sceneCode::town, "the works tower's standpipe, from the road", {-0.4f, 0, 0.7f}, 240},
-    {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16}, 270},
+    {sample::sceneCode::town, "the cottage by the east road", {25, 0, 16.6f}, 270},
     {sample::sceneCode::town, "the mill terrace's north face", {-33, 0, 56}, 0},
     {sample::sceneCode::town,
      "the mill terrace's north face below the springy mushroom",
@@ -714,11 +714,14 @@ TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
     // whole.
     const xVec3 stalk = sample::town::glowWorms[2].horizontal();
     constexpr float fillsThePicture = 1.6f;
+    constexpr float bankFoot = 2.2f;  ///< From the stalk, out past the cap's rim, all round.
     constexpr struct {
         const char* what;
         xVec3 from;  ///< From the stalk.
         float yaw;
-    } backings[] = {{"from the east", {2.5f, 0, 0}, 90}, {"from the south", {0.5f, 0, -5}, 180}};
+    } backings[] = {{"from the east", {2.5f, 0, 0}, 90},
+                    {"from the south", {0.5f, 0, -5}, 180},
+                    {"from the north", {0, 0, 4}, 0}};
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : backings) {
@@ -727,6 +730,8 @@ TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
         const xVec3 position = game.playerPosition();
         const xVec3 head = position + xVec3{0, 0.7f, 0};
         EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
+        EXPECT_GT((position - stalk).horizontal().length(), bankFoot)
+            << "he came to rest within the bank " << where;
         EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
             << "the camera is pressed against him " << where;
         EXPECT_TRUE(cameraSees(head) && cameraSeesHisKnees(position)) << "he is hidden " << where;

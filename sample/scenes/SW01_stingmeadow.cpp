@@ -301,6 +301,25 @@ void viewOverTheWestCombKerb(Scene& scene, const Patch& rock, float intoTheCrown
         .blend(blendSeconds);
 }
 
+/// Until the bowl raises it, the west comb lies sunk to a step above the green, a ledge along the
+/// west rock's face beside the cleft. One who backs onto it from the cleft walks on up to the face,
+/// too tall for the camera behind him to see over, which came to rest against the rock a hand from
+/// his head: there it looks down on him from high above instead, as over the kerb round the rock.
+/// The box holds the middle of one who stands on the sunk comb, but not of one on the green or the
+/// cleft's floor beside it, nor of one the rising comb carries up.
+void viewOverTheSunkComb(Scene& scene, const xVec3& comb, const xVec3& combSize) {
+    constexpr float belowHisMiddle = 0.65f;  ///< Over the green: above one who stands on it.
+    constexpr float aboveHisMiddle = 1.0f;
+    constexpr float blendSeconds = 0.4f;
+    // From the rock's face, within which the comb's west side lies, to the cleft's side.
+    const xVec3 half = combSize / 2;
+    viewWithin(scene, "SUNK COMB VIEW",
+               {comb.x - half.x, green.centre.y + belowHisMiddle, comb.z - half.z},
+               {comb.x + half.x, green.centre.y + aboveHisMiddle, comb.z + half.z})
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
+}
+
 /// A bowl up the alley raises the second comb, and wall jumps between the two reach the crown.
 void addGreen(Scene& scene, Landscape& land) {
     checkpoint(scene, "GREEN CHECKPOINT", on(green, -2.5f, 38), 0, 5);
@@ -415,6 +434,7 @@ void addGreen(Scene& scene, Landscape& land) {
     const Name risingComb = rising(risingCombName, "comb model", combFaces).withSurface(sticky);
     const Name risingCombTop = rising(risingCombTopName, "comb top model", combTop);
     land.keepClear(cleft, 4.5f);
+    viewOverTheSunkComb(scene, cleft - aside, combSize);
 
     // The last kick carries far over a comb, so each has rock behind it to land on. Each stands out
     // on the green, so a bank runs round its foot from the crown to the comb; the west one's also

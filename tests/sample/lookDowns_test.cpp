@@ -171,6 +171,22 @@ TEST(LookDowns, OneWhoBacksIntoTheThornsOfABarredWaySeesTheCameraGlideOverHim) {
                            "the thorns of the way to Duneridge");
 }
 
+TEST(LookDowns, OneWhoBacksOntoTheSunkCombIntoTheRocksFaceIsLookedDownOn) {
+    // From the green before the cleft, slantwise across its mouth onto the west comb, which lies
+    // sunk until the bowl raises it, and on into the west rock's face, where the camera behind him
+    // came to rest against the rock a hand from his head.
+    constexpr float clearOfHisHead = 1.6f;
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    const char* what = "into the west rock's face from the sunk comb";
+    const Backing seen = backUpSlantwise(game, {1.5f, 6, 61}, 135, 2.5f, what);
+    EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
+              wellAboveHisHead)
+        << "the camera does not look down on him " << what;
+    game.picture(std::string("grumbo backed ") + what);
+}
+
 TEST(LookDowns, OneWhoBacksUpTheBowlingAlleyBesideARailSeesTheCameraGlideOverHim) {
     // From before the alley's mouth, a step west of where one stands to bowl, he backs in and up
     // the alley beside the west rail to the board. Looking down from far behind him, the camera

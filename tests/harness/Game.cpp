@@ -51,6 +51,8 @@ using authoring::Name;
 namespace {
 
 constexpr float bootSeconds = 30.0f;
+
+constexpr float fullTurnDegrees = 360.0f;
 /// How long a running hero takes to come to a stop once the stick is let go.
 constexpr int stopFrames = 6;
 /// Further from the place than he came by this much, a walker sees that he is going past it.
@@ -570,12 +572,18 @@ void Game::placePlayer(const xVec3& position, float yawDegrees) {
     if (zcam_fly) {
         throw std::logic_error("the player cannot be placed while a fly-through plays");
     }
+    // A heading has many names in degrees, 310 and -50 among them. Turned in degrees into one
+    // turn before it becomes radians, each sets down the same bits and so the same path, and the
+    // angle starts within the turn that the game keeps it in.
+    const float turn = std::fmod(std::fmod(yawDegrees, fullTurnDegrees) + fullTurnDegrees,
+                                 fullTurnDegrees);
+    const float yaw = authoring::radians(turn);
     xEnt& player = globals.player.ent;
     xMat4x3 placement = {{}, position};
-    xMat3x3RotY(placement, authoring::radians(yawDegrees));
+    xMat3x3RotY(placement, yaw);
     xEntReposition(player, placement);
     player.frame->oldMat = placement;
-    player.frame->rot.angle = authoring::radians(yawDegrees);
+    player.frame->rot.angle = yaw;
     player.frame->vel = {};
     state_.forgetPlayer();
     zCameraReset(&globals.camera);

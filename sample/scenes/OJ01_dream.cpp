@@ -146,14 +146,15 @@ void addFight(Scene& scene) {
 /// bone; and one who drops into a fold beside the feet, where their banks meet the hall's, backs
 /// into the wall from the turf there. In all of these the camera looks down on him from above
 /// instead of being pressed against him in the corner. It reaches back to the wall, aside over the
-/// folds, and out before the feet as far as one who backs in from the hall slantwise comes by the
-/// end of a foot's bank: begun nearer, it was still rising when the camera behind him swung past
-/// the bank's end and the bone came between them, and it dropped onto his head.
+/// folds, and five steps out before the feet, so that one who backs in slantwise from the hall has
+/// the camera above him before he reaches a foot's front: begun nearer, it was still rising when
+/// the camera behind him swung out beside the foot and the bone came between them, and it dropped
+/// onto his head.
 /// Within the doorway and about it the camera looks down from under the arch's crown, as the
 /// doorway's own view does here, rather than from high above it, where the bone would come between
 /// them as he passed beneath and the camera would drop from over the crown to under it.
 void viewBehindWayHome(Scene& scene) {
-    constexpr DoorwayReach reach = {.before = 4.0f, .behind = 4.0f, .aside = 6.0f};
+    constexpr DoorwayReach reach = {.before = 5.0f, .behind = 4.0f, .aside = 6.0f};
     constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
     viewFromAboveAbout(scene, "BEHIND THE WAY HOME VIEW", homeGate, homeGateYaw, reach)
         .distance(underTheCrown);
@@ -170,7 +171,10 @@ void addDream(Disc& disc) {
 
     Landscape land(starlight);
     addHall(scene, land);
-    gateway(scene, land, homeGateway, homeGate, homeGateYaw, home);
+    // Banked beside the feet alone: one who backs slantwise toward a foot from the hall slid along
+    // the inner side of a bank before its front into the doorway, with the camera behind him out
+    // beside the foot, and the bone came between them.
+    gateway(scene, land, homeGateway, homeGate, homeGateYaw, home, GatewayBanks::BesideOnly);
     viewBehindWayHome(scene);
     signpost(scene, land, "DREAM SIGN", sign, signYaw,
              "When its fists lie on the floor, " + stressed(grumboName) +

@@ -368,6 +368,7 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     // camera behind him had swung past the end of the foot's bank, and the bone came between them
     // and it dropped onto his head; straight in beside a foot, it was pressed against him for a
     // quarter of a second.
+    // Slantwise, the start and heading are varied a little about the row's, as a player's are.
     constexpr float clearOfHisHead = 1.2f;
     constexpr float smoothStep = 1.0f;
     constexpr struct {
@@ -375,18 +376,31 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
         xVec3 from;
         float yaw;
         bool steady;  ///< Set down with the camera over the foot, it catches there at first.
+        bool nearby;  ///< Also from starts about this one.
     } ways[] = {
-        {"through the doorway", {12, 0, 11.5f}, 210, true},
-        {"slantwise toward the west foot", {10.29f, 0, 9.3f}, -190, true},
-        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, false},
+        {"through the doorway", {12, 0, 11.5f}, 210, true, false},
+        {"slantwise toward the west foot", {10.29f, 0, 9.3f}, 170, true, true},
+        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, false, false},
     };
+    constexpr float turns[] = {-5, 0, 5};
+    constexpr xVec3 steps[] = {{0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0}, {0, 0, 0.1f}, {0, 0, -0.1f}};
     Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    for (const auto& [what, from, yaw, steady] : ways) {
-        const Backing seen = backUpSlantwise(game, from, yaw, 3.0f, what);
-        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
-        if (steady) {
-            EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
+    for (const auto& [what, from, yaw, steady, nearby] : ways) {
+        for (const float turn : nearby ? std::span(turns) : std::span(turns).subspan(1, 1)) {
+            for (const xVec3& step : nearby ? std::span(steps) : std::span(steps).first(1)) {
+                const std::string start = std::string(what) + " facing " +
+                                          std::to_string(yaw + turn) + " from " +
+                                          std::to_string((from + step).x) + ", " +
+                                          std::to_string((from + step).z);
+                const Backing seen =
+                    backUpSlantwise(game, from + step, yaw + turn, 3.0f, start.c_str());
+                EXPECT_GT(seen.nearest, clearOfHisHead)
+                    << "the camera was pressed against him " << start;
+                if (steady) {
+                    EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << start;
+                }
+            }
         }
         game.picture(std::string("grumbo backed into the dream's way home ") + what);
     }

@@ -49,6 +49,38 @@ Mesh burr() {
            thorns.painted(colors::ivory);
 }
 
+/// The bank under a chute, from its foot to its legs: its sides fall from the tops of the rails to
+/// the ground at `skirtSlope`, and so does its end by the legs, so that no one gets in under the
+/// bed's low end, where the camera would be held against its underside at his head, and one who
+/// backs up a side walks up over the rail into the bed rather than stop against it.
+constexpr float skirtSlope = 35.0f;     ///< Degrees from the ground.
+constexpr float skirtToTheLegs = 5.7f;  ///< How far back from the foot its top runs.
+
+Mesh chuteSkirt(float railOut, float railTop) {
+    const float rise = chuteHead.y / -chuteHead.z;
+    const float outPerRise = 1.0f / std::tan(radians(skirtSlope));
+    const auto topAt = [&](float back) { return back * rise + railTop / std::hypot(1.0f, rise); };
+    constexpr int steps = 8;
+    const Mesh sides = sheet(3, steps, [&](float u, float v) {
+        const float back = (1.0f - v) * skirtToTheLegs;
+        const float height = topAt(back);
+        const float toe = railOut + height * outPerRise;
+        const xVec2 section[] = {{-toe, 0}, {-railOut, height}, {railOut, height}, {toe, 0}};
+        const xVec2 point = section[std::lround(u * 3)];
+        return xVec3{point.x, point.y, -back};
+    });
+    const float endHeight = topAt(skirtToTheLegs);
+    const float endOut = endHeight * outPerRise;
+    const xVec3 top = {railOut, endHeight, -skirtToTheLegs};
+    const xVec3 sideToe = {railOut + endOut, 0, -skirtToTheLegs};
+    const xVec3 endToe = {railOut, 0, -skirtToTheLegs - endOut};
+    const auto mirrored = [](const xVec3& at) { return xVec3{-at.x, at.y, at.z}; };
+    const Mesh end = polygon({top, mirrored(top), mirrored(endToe), endToe}) +
+                     polygon({top, endToe, sideToe}) +
+                     polygon({mirrored(top), mirrored(sideToe), mirrored(endToe)});
+    return (sides + end.twoSided()).tiled(tile::earth, 2.0f);
+}
+
 /// From the origin back up to a hollow trunk.
 Mesh chute() {
     const float length = chuteHead.length();
@@ -62,7 +94,7 @@ Mesh chute() {
     const Mesh leg = cylinder(0.16f, chuteHead.y - 0.3f, 6).moved({1.0f, 0, chuteHead.z + 0.5f});
     return (bed + rail + rail.mirroredX() + trunk.turnedX(90).moved({0, 0.95f, -length}))
                .turnedX(slope) +
-           (leg + leg.mirroredX()).painted(colors::darkWood);
+           (leg + leg.mirroredX()).painted(colors::darkWood) + chuteSkirt(1.25f, 0.35f);
 }
 
 /// A strip along a curve, with a cross-section of (side, height) points whose heights above the

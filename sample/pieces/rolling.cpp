@@ -53,7 +53,7 @@ Mesh burr() {
 /// the ground at `skirtSlope`, and so does its end by the legs, so that no one gets in under the
 /// bed's low end, where the camera would be held against its underside at his head, and one who
 /// backs up a side walks up over the rail into the bed rather than stop against it.
-constexpr float skirtSlope = 35.0f;     ///< Degrees from the ground.
+constexpr float skirtSlope = 28.0f;     ///< Degrees from the ground.
 constexpr float skirtToTheLegs = 5.7f;  ///< How far back from the foot its top runs.
 
 Mesh chuteSkirt(float railOut, float railTop) {
@@ -94,7 +94,7 @@ Mesh chute() {
     const Mesh leg = cylinder(0.16f, chuteHead.y - 0.3f, 6).moved({1.0f, 0, chuteHead.z + 0.5f});
     return (bed + rail + rail.mirroredX() + trunk.turnedX(90).moved({0, 0.95f, -length}))
                .turnedX(slope) +
-           (leg + leg.mirroredX()).painted(colors::darkWood) + chuteSkirt(1.25f, 0.35f);
+           (leg + leg.mirroredX()).painted(colors::darkWood);
 }
 
 /// A strip along a curve, with a cross-section of (side, height) points whose heights above the
@@ -170,6 +170,10 @@ int chuteBurrCount(float seconds) {
     // Enough that the next is let out while the last still rolls; one on call may be called often.
     constexpr int burrsOnCall = 3;
     return seconds > 0.0f ? static_cast<int>(burrLife / seconds) + 1 : burrsOnCall;
+}
+
+Mesh chuteBank(const xVec3& foot, float yaw) {
+    return chuteSkirt(1.25f, 0.35f).turnedY(yaw).moved(foot);
 }
 
 BoulderGenerator& boulderChute(Scene& scene, const Name& name, const xVec3& foot, float yaw,

@@ -22,6 +22,10 @@ inline constexpr float chuteSeconds = 3.0f;
 
 /// A trough, 6 long, whose `foot` lets out a prickly burr toward `yaw` every so many seconds. A
 /// burr hurts, and rolls for 6 seconds. With 0 seconds the chute waits for Generate Boulder.
+/// The bank under the bed of a chute at `foot`, facing `yaw`, for the level to lay as one that gives
+/// no footing.
+authoring::Mesh chuteBank(const xVec3& foot, float yaw);
+
 authoring::BoulderGenerator& boulderChute(authoring::Scene& scene, const authoring::Name& name,
                                           const xVec3& foot, float yaw,
                                           float seconds = chuteSeconds);

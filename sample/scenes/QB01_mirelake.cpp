@@ -429,6 +429,7 @@ void addBurrIsle(Scene& scene, Landscape& land) {
 
     constexpr xVec3 chuteFoot = {-3, 0, 95};
     boulderChute(scene, chuteName, chuteFoot, 90);
+    land.footless(chuteBank(chuteFoot, 90));
     land.path({chuteFoot, chuteFoot + g_X3 * 15}, 2.2f, tile::paving);
     shinyRow(scene, "BURR SHINY", chuteFoot + g_X3 * 3, chuteFoot + g_X3 * 13, 4, ShinyColor::Blue);
 

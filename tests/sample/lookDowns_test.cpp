@@ -96,6 +96,29 @@ struct Backing {
     float nearest = hugeFloat;  ///< From the camera to his head.
 };
 
+/// The most the camera may move in one frame without the picture being seen to jump.
+constexpr float smoothStep = 1.0f;
+
+/// Whether a row also asks that the camera never jumped in a frame on the way.
+enum class Jumps { Allowed, NotAllowed };
+
+/// That the camera stayed farther than `clearOfHisHead` from his head all the while he backed up
+/// and, unless `jumps` allows it, never jumped in a frame.
+void expectClearOfHim(const Backing& seen, float clearOfHisHead, const std::string& what,
+                      Jumps jumps = Jumps::NotAllowed) {
+    EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+    if (jumps == Jumps::NotAllowed) {
+        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
+    }
+}
+
+/// That the camera, where he now stands, looks down on him from well above his head.
+void expectLookedDownOn(Game& game, const std::string& what) {
+    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
+              wellAboveHisHead)
+        << "the camera does not look down on him " << what;
+}
+
 Backing backUp(Game& game, float seconds) {
     Backing seen;
     xVec3 before = globals.camera.matrix.pos;
@@ -145,16 +168,13 @@ void becomeGrumbo(Game& game) {
 /// end looking down on him.
 void expectGlideAsHeBacksUp(const char* scene, const xVec3& place, float yaw, float seconds,
                             const std::string& into) {
-    constexpr float smoothStep = 1.0f;
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     game.placePlayer(place, yaw);
     ASSERT_TRUE(settle(game));
     const Backing seen = backUp(game, seconds);
     EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped as he backed into " << into;
-    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
-              wellAboveHisHead)
-        << "the camera does not look down on him at " << into;
+    expectLookedDownOn(game, "at " + into);
 }
 
 TEST(LookDowns, OneWhoBacksAcrossTheHighKerbToTheFaceSeesTheCameraGlideOverHim) {
@@ -180,10 +200,8 @@ TEST(LookDowns, OneWhoBacksOntoTheSunkCombIntoTheRocksFaceIsLookedDownOn) {
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     const char* what = "into the west rock's face from the sunk comb";
     const Backing seen = backUpSlantwise(game, {1.5f, 6, 61}, 135, 2.5f, what);
-    EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
-    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
-              wellAboveHisHead)
-        << "the camera does not look down on him " << what;
+    expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
+    expectLookedDownOn(game, what);
     game.picture(std::string("grumbo backed ") + what);
 }
 
@@ -201,7 +219,6 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
     // ran on to the mouth, the camera behind him stopped against the logs and leapt onto his head
     // before the view over the alley lifted it.
     constexpr float clearOfHisHead = 1.6f;
-    constexpr float smoothStep = 1.0f;
     constexpr struct {
         const char* what;
         xVec3 from;
@@ -210,9 +227,7 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.5f, what);
-        EXPECT_GT(seen.nearest, clearOfHisHead)
-            << "the camera was pressed against him by " << what;
-        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped by " << what;
+        expectClearOfHim(seen, clearOfHisHead, std::string("by ") + what);
         game.picture(std::string("grumbo backed into the end of ") + what);
     }
 }
@@ -223,7 +238,6 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
     // rail's top log, the camera behind him stopped against the logs for up to half a second and
     // leapt onto his head before the view over the alley lifted it.
     constexpr float clearOfHisHead = 1.6f;
-    constexpr float smoothStep = 1.0f;
     constexpr float viewLeftBehind = 1.5f;
     constexpr float facingOut = 135.0f;
     constexpr xVec3 starts[] = {{-8, 6, 44}, {-8, 6, 46}};
@@ -235,8 +249,7 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
         ASSERT_TRUE(settle(game)) << where;
         game.runSeconds(viewLeftBehind);
         const Backing seen = backUp(game, 2.5f);
-        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << where;
-        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << where;
+        expectClearOfHim(seen, clearOfHisHead, where);
     }
     game.picture("grumbo backed aslant up the bowling alley into its west rail");
 }
@@ -264,11 +277,8 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from, yaw] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.0f, what, yaw);
-        EXPECT_GT(seen.nearest, clearOfHisHead)
-            << "the camera was pressed against him from " << what;
-        EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
-                  wellAboveHisHead)
-            << "the camera does not look down on him at the face, from " << what;
+        expectClearOfHim(seen, clearOfHisHead, std::string("from ") + what, Jumps::Allowed);
+        expectLookedDownOn(game, std::string("at the face, from ") + what);
     }
     game.picture("grumbo backed up the lawn into the lookout");
 }
@@ -283,10 +293,8 @@ TEST(LookDowns, OneWhoBacksOffTheLowTerracesEastCornerOntoTheKerbIsNotPressedAga
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     const Backing seen = backUpFromRest(game, from, 3.0f, "the terrace", towardTheCorner);
     EXPECT_LT(game.playerPosition().y, 1.0f) << "he did not drop onto the kerb";
-    EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him on the way";
-    EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
-              wellAboveHisHead)
-        << "the camera does not look down on him on the kerb";
+    expectClearOfHim(seen, clearOfHisHead, "on the way", Jumps::Allowed);
+    expectLookedDownOn(game, "on the kerb");
     game.picture("grumbo backed off the low terrace's east corner onto the kerb");
 }
 
@@ -324,7 +332,6 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
     // where the camera stood against the bone a hand from his head, or behind the foot's corner
     // where it saw nothing of him.
     constexpr float clearOfHisHead = 1.6f;
-    constexpr float smoothStep = 1.0f;
     enum class Watched { OnTheWay, AtTheEnd };
     constexpr struct {
         const char* what;
@@ -348,8 +355,7 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
         }
         const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
         if (watched == Watched::OnTheWay) {
-            EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
-            EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << what;
+            expectClearOfHim(seen, clearOfHisHead, what);
         } else {
             const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
             EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHisHead)
@@ -370,7 +376,6 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     // quarter of a second.
     // Slantwise, the start and heading are varied a little about the row's, as a player's are.
     constexpr float clearOfHisHead = 1.2f;
-    constexpr float smoothStep = 1.0f;
     constexpr struct {
         const char* what;
         xVec3 from;
@@ -395,11 +400,8 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
                                           std::to_string((from + step).z);
                 const Backing seen =
                     backUpSlantwise(game, from + step, yaw + turn, 3.0f, start.c_str());
-                EXPECT_GT(seen.nearest, clearOfHisHead)
-                    << "the camera was pressed against him " << start;
-                if (steady) {
-                    EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped " << start;
-                }
+                expectClearOfHim(seen, clearOfHisHead, start,
+                                 steady ? Jumps::NotAllowed : Jumps::Allowed);
             }
         }
         game.picture(std::string("grumbo backed into the dream's way home ") + what);
@@ -423,7 +425,7 @@ void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOf
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from, yaw] : ways) {
         const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
-        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera was pressed against him " << what;
+        expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
         game.picture(std::string("grumbo backed from far off into the way ") + what);
     }
 }
@@ -454,7 +456,6 @@ TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnde
     constexpr float onTheTurf = 5.3f;
     constexpr float onTheBank = 8.0f;  ///< Over it: he drops onto its slope.
     constexpr float clearOfHisHead = 3.0f;
-    constexpr float smoothStep = 1.0f;
     constexpr float slidingDown = 1.5f;
     constexpr struct {
         const char* what;
@@ -473,11 +474,8 @@ TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnde
         EXPECT_NEAR(game.playerPosition().y, onTheTurf, 0.1f)
             << "he did not land on the turf, dropped " << what;
         const Backing seen = backUp(game, 2.0f);
-        EXPECT_GT(seen.nearest, clearOfHisHead) << "the camera came down on him, dropped " << what;
-        EXPECT_LT(seen.largestStep, smoothStep) << "the camera jumped, dropped " << what;
-        EXPECT_GT(globals.camera.matrix.pos.y - (game.playerPosition().y + headHeight),
-                  wellAboveHisHead)
-            << "the camera does not look down on him, dropped " << what;
+        expectClearOfHim(seen, clearOfHisHead, std::string("dropped ") + what);
+        expectLookedDownOn(game, std::string("dropped ") + what);
         game.picture(std::string("grumbo slid down behind Mossgate's way home ") + what);
     }
 }

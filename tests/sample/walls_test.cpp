@@ -1531,20 +1531,39 @@ TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
     game.picture("grumbo backed up to the low wall in the BzzTs' yard");
 }
 
+/// A backing toward one of Mossgate's toadstools once grown: which one, and from where about it.
+struct ToadstoolBacking {
+    int step;
+    xVec3 from;  ///< From the toadstool's foot.
+    float yaw;
+};
+
+/// Where a backing toward a toadstool begins, and how the messages name it.
+struct ToadstoolStart {
+    xVec3 foot;  ///< The toadstool's, on the high lawn.
+    std::string where;
+};
+
+/// Sets him down for `backing`, facing away from the toadstool; he is yet to settle.
+ToadstoolStart setDownToBackInto(Game& game, const ToadstoolBacking& backing) {
+    constexpr float lawn = 4.0f;
+    const auto& [step, from, yaw] = backing;
+    const xVec3 foot =
+        game.position(sample::mossgate::toadstoolName(step)).horizontal() + xVec3{0, lawn, 0};
+    game.placePlayer(foot + from, yaw);
+    return {foot, "toadstool " + std::to_string(step) + ", from " + std::to_string(from.x) + " " +
+                      std::to_string(from.z)};
+}
+
 TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePicture) {
     // Grown by the button, the toadstools stand on the lawn before the lookout. He backs into the
     // lowest from either side and from before it, where a cap at his head caught the camera under
     // its brim. He slides on round it, and on the way the camera must never come so near that he
     // fills the picture.
     using namespace sample::mossgate;
-    constexpr float lawn = 4.0f;
     constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     constexpr float cameToIt = 2.5f;         ///< His nearest to the toadstool's foot.
-    const struct {
-        int step;
-        xVec3 from;  ///< From the toadstool's foot.
-        float yaw;
-    } backings[] = {
+    constexpr ToadstoolBacking backings[] = {
         {1, {3.5f, 0, 0}, 90},
         {1, {-3.5f, 0, 0}, 270},
         {1, {0, 0, -3.5f}, 180},
@@ -1553,11 +1572,8 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     game.send(toadstoolsName, Event::CollisionVisibleOn);
     game.runSeconds(2.0f);
-    for (const auto& [step, from, yaw] : backings) {
-        const xVec3 foot = game.position(toadstoolName(step)).horizontal() + xVec3{0, lawn, 0};
-        const std::string where = "toadstool " + std::to_string(step) + ", from " +
-                                  std::to_string(from.x) + " " + std::to_string(from.z);
-        game.placePlayer(foot + from, yaw);
+    for (const ToadstoolBacking& backing : backings) {
+        const auto [foot, where] = setDownToBackInto(game, backing);
         ASSERT_TRUE(settle(game)) << where;
         const Nearest nearest = nearestWhileBacking(game, 4.0f, foot);
         EXPECT_LT(nearest.place, cameToIt) << "he did not come to " << where;
@@ -1639,14 +1655,9 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     // never hidden for more than a moment on the way; the camera, stopped at the stalk, stays clear
     // of him.
     using namespace sample::mossgate;
-    constexpr float lawn = 4.0f;
     constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     constexpr float aMoment = 0.2f;          ///< Of seconds.
-    const struct {
-        int step;
-        xVec3 from;  ///< From the toadstool's foot.
-        float yaw;
-    } backings[] = {
+    constexpr ToadstoolBacking backings[] = {
         {2, {0, 0, 3.5f}, 0},
         {2, {2.5f, 0, -2.5f}, 135},
         {2, {-3.5f, 0, 0}, 270},
@@ -1662,13 +1673,10 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     ASSERT_TRUE(settle(game));
     ASSERT_TRUE(game.walkTo(button));
     game.runSeconds(2.0f);
-    for (const auto& [step, from, yaw] : backings) {
-        ASSERT_TRUE(game.isVisible(toadstoolName(step)));
-        const xBase& toadstool = game.object(toadstoolName(step));
-        const xVec3 foot = game.position(toadstoolName(step)).horizontal() + xVec3{0, lawn, 0};
-        const std::string where = "toadstool " + std::to_string(step) + ", from " +
-                                  std::to_string(from.x) + " " + std::to_string(from.z);
-        game.placePlayer(foot + from, yaw);
+    for (const ToadstoolBacking& backing : backings) {
+        ASSERT_TRUE(game.isVisible(toadstoolName(backing.step)));
+        const xBase& toadstool = game.object(toadstoolName(backing.step));
+        const std::string where = setDownToBackInto(game, backing).where;
         ASSERT_TRUE(settle(game)) << where;
         float nearest = hugeFloat;
         float hidden = 0.0f;

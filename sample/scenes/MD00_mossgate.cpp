@@ -435,6 +435,14 @@ void viewOverTheLowKerb(Scene& scene) {
         .pitch(fromAbovePitch);
 }
 
+/// How high over the high lawn the views about the lookout hold: from below the middle of one who
+/// stands on the lawn to below the middle of one on the toadstool before the south face.
+constexpr float lookoutViewsOverTheLawn = 0.2f;
+constexpr float lookoutViewsUpTo = 1.6f;
+/// The swing of those views about the lookout that one who backs across the lawn comes into only
+/// shortly before the rock.
+constexpr float lookoutViewsQuickBlendSeconds = 0.4f;
+
 /// One who backs up the high lawn into the lookout's south face, where the toadstools that lead up
 /// to it leave no room for a bank, is looked down on from high above rather than with the camera
 /// pressed against the rock. The box holds the middle of one who stands on the lawn before the
@@ -449,10 +457,9 @@ void viewBeforeTheLookout(Scene& scene) {
     /// the view is under way as the camera comes to the rock, rather than pressed against it first.
     constexpr float out = 5.0f;
     constexpr float roundTheCorners = 1.0f;
-    constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
-    constexpr float upTo = 1.6f;  ///< Below the middle of one on the toadstool before the face.
-    viewWithin(scene, "LOOKOUT VIEW", {west - roundTheCorners, floor + overTheLawn, south - out},
-               {east + roundTheCorners, floor + upTo, south + roundTheCorners})
+    viewWithin(scene, "LOOKOUT VIEW",
+               {west - roundTheCorners, floor + lookoutViewsOverTheLawn, south - out},
+               {east + roundTheCorners, floor + lookoutViewsUpTo, south + roundTheCorners})
         .pitch(fromAbovePitch);
 }
 
@@ -470,15 +477,18 @@ void viewBehindTheLookout(Scene& scene) {
     /// From the face, over the lawn, as before the south face.
     constexpr float out = 5.0f;
     constexpr float roundTheCorners = 1.0f;
-    constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
-    constexpr float upTo = 1.6f;
-    constexpr float blendSeconds = 0.4f;
     viewWithin(scene, "LOOKOUT BACK VIEW",
-               {west - roundTheCorners, floor + overTheLawn, north - roundTheCorners},
-               {east + roundTheCorners, floor + upTo, north + out})
+               {west - roundTheCorners, floor + lookoutViewsOverTheLawn, north - roundTheCorners},
+               {east + roundTheCorners, floor + lookoutViewsUpTo, north + out})
         .pitch(fromAbovePitch)
-        .blend(blendSeconds);
+        .blend(lookoutViewsQuickBlendSeconds);
 }
+
+/// Which of the views about the lookout holds where their boxes overlap: the view before or behind
+/// it the least, then the one off its south-east corner, then those beside it. One who comes into a
+/// higher one while a lower one holds has the swing start again from where the camera is, at the
+/// higher one's pace; one who comes into a lower one keeps the swing he has.
+enum class LookoutViewPriority : int { BeforeOrBehind = 0, OffTheCorner = 1, Beside = 2 };
 
 /// So too one who backs into the lookout's east or west face, between the views before and behind
 /// it, where the camera stayed pressed against the rock, or who backs across the lawn into a corner
@@ -499,10 +509,6 @@ void viewBesideTheLookout(Scene& scene) {
     constexpr float out = 3.0f;
     constexpr float intoTheRock = 1.0f;
     constexpr float roundTheCorners = 1.0f;
-    constexpr float overTheLawn = 0.2f;  ///< Below the middle of one who stands on it.
-    constexpr float upTo = 1.6f;
-    constexpr float blendSeconds = 0.4f;
-    constexpr int overTheViewsBeforeAndBehind = 1;
     const struct {
         const char* name;
         float from, to;
@@ -511,12 +517,39 @@ void viewBesideTheLookout(Scene& scene) {
         {"LOOKOUT WEST VIEW", west - out, west + intoTheRock},
     };
     for (const auto& [name, from, to] : sides) {
-        viewWithin(scene, name, {from, floor + overTheLawn, south - roundTheCorners},
-                   {to, floor + upTo, north + roundTheCorners})
+        viewWithin(scene, name, {from, floor + lookoutViewsOverTheLawn, south - roundTheCorners},
+                   {to, floor + lookoutViewsUpTo, north + roundTheCorners})
             .pitch(fromAbovePitch)
-            .blend(blendSeconds)
-            .priority(overTheViewsBeforeAndBehind);
+            .blend(lookoutViewsQuickBlendSeconds)
+            .priority(static_cast<int>(LookoutViewPriority::Beside));
     }
+}
+
+/// So too one who backs aslant across the lawn into the lookout's south-east corner, where the
+/// views before and beside it reach only square out from its faces: the camera behind him came to
+/// the rock at the corner while he was still outside both boxes, and stayed pressed against it and
+/// him as he backed in. The box runs out from the corner along the way he comes, narrow enough to
+/// leave out one who runs off the top toward the gateway, who lands out on the lawn to one side of
+/// it. Where it meets the views beside the faces they hold, so that one who backs along the east
+/// face into it keeps the swing that he has.
+void viewOffTheLookoutsCorner(Scene& scene) {
+    constexpr float floor = highTerrace.centre.y;
+    constexpr float southEast = 0.375f;  ///< Turns from +Z toward +X.
+    constexpr float headingOut = 360.0f * southEast;
+    /// Along the way out from the corner: past where the camera behind one who comes to it stands.
+    constexpr float out = 6.0f;
+    constexpr float intoTheRock = 1.0f;
+    constexpr float halfWidth = 2.0f;
+    const xVec3 corner = lookout.edge(southEast);
+    const xVec3 outward = (corner - lookout.centre).horizontal().normal();
+    const xVec3 middle = corner.horizontal() + outward * ((out - intoTheRock) / 2);
+    const float halfLength = (out + intoTheRock) / 2;
+    viewWithin(scene, lookoutCornerViewName,
+               middle + xVec3{-halfWidth, floor + lookoutViewsOverTheLawn, -halfLength},
+               middle + xVec3{halfWidth, floor + lookoutViewsUpTo, halfLength}, headingOut)
+        .pitch(fromAbovePitch)
+        .blend(lookoutViewsQuickBlendSeconds)
+        .priority(static_cast<int>(LookoutViewPriority::OffTheCorner));
 }
 
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
@@ -617,6 +650,7 @@ void addMossgate(Disc& disc) {
     viewBeforeTheLookout(scene);
     viewBehindTheLookout(scene);
     viewBesideTheLookout(scene);
+    viewOffTheLookoutsCorner(scene);
     viewOverTheLowKerb(scene);
     plant(land);
     land.addTo(scene);

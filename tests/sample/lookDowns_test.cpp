@@ -258,7 +258,8 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
     // face, to its east face between the views before and behind it, into its south-east corner
     // from across the lawn, where he came into the view before the face only at the corner, and
-    // from the turf at the foot of its west face. The view must be under way before the camera
+    // where from nearer the camera came to the rock at the corner before he came into either view,
+    // and from the turf at the foot of its west face. The view must be under way before the camera
     // comes to the rock, or it is pressed against the rock and against him before the view lifts
     // it; by the east and west faces it stayed pressed there.
     constexpr float clearOfHisHead = 1.2f;
@@ -271,6 +272,7 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
         {"eight out", {-9, 4, 71}},
         {"the east face, eight out", {2.5f, 4, 80}, 90},
         {"across the lawn into the south-east corner", {2, 4, 72}, 135},
+        {"across the lawn into the south-east corner, from nearer", {-3, 4, 74.5f}, 135},
         {"the turf by the west face", {-13.5f, 4.4f, 81.5f}, 270},
     };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
@@ -300,7 +302,8 @@ TEST(LookDowns, OneWhoBacksOffTheLowTerracesEastCornerOntoTheKerbIsNotPressedAga
 
 TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
     // Off the top's east edge, the way down to the gateway, he lands out on the lawn beyond the
-    // view beside the east face, and the camera follows him on as it did on the top.
+    // view beside the east face and to one side of the view off the south-east corner, and the
+    // camera follows him on as it did on the top.
     constexpr float lawn = 4.0f;
     constexpr float offTheTop = 2.5f;
     const struct {
@@ -318,8 +321,11 @@ TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
         game.runSeconds(offTheTop);
         game.releaseAll();
         EXPECT_NEAR(game.playerPosition().y, lawn, 0.2f) << "he is not down on the lawn " << where;
-        EXPECT_EQ(game.count(sample::mossgate::lookoutEastViewName, Event::Run), 0)
-            << "the camera looked down on him " << where;
+        for (const char* view :
+             {sample::mossgate::lookoutEastViewName, sample::mossgate::lookoutCornerViewName}) {
+            EXPECT_EQ(game.count(view, Event::Run), 0)
+                << "the camera looked down on him " << where << " in " << view;
+        }
     }
 }
 

@@ -130,6 +130,9 @@ void bashAndBounce(Game& game) {
         ASSERT_NO_FATAL_FAILURE(bounceByKeys(game, mushroom));
     }
     ASSERT_TRUE(flyTo(game, {0, 0, 36}, playerIsGrounded));
+    // One who comes down a little short of the green catches its brow and pulls himself up, or
+    // lands on its lip: he is on the green once he stands still.
+    ASSERT_TRUE(settle(game));
     ASSERT_NEAR(game.playerPosition().y, greenHeight, 0.2f);
 }
 

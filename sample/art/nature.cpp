@@ -329,10 +329,11 @@ Feature tusk(float height) {
                 tube(curveThrough(spine, height / 5.0f), tuskRootRadius(height), 0.02f, 7))};
 }
 
-Feature vertebra(float height, float radius) {
+Feature vertebra(float height, float radius, VertebraSide side) {
     const xVec2 brim = {radius * 0.92f, height};
+    const float waist = side == VertebraSide::Waisted ? 0.8f : 1.0f;
     const Mesh body = lathe({{radius, -0.1f},
-                             {radius * 0.8f, height * 0.5f},
+                             {radius * waist, height * 0.5f},
                              {radius, height - 0.2f},
                              brim,
                              brim,

@@ -95,7 +95,11 @@ constexpr float tuskRootRadius(float height) {
     return height * 0.11f;
 }
 
+/// How a vertebra's side runs between its rims: pinched in at the middle, or straight down, so that
+/// a stack of them has no rim standing out over the bone below it.
+enum class VertebraSide { Waisted, Straight };
+
 /// A stepping stone with a flat top at that height.
-Feature vertebra(float height, float radius);
+Feature vertebra(float height, float radius, VertebraSide side = VertebraSide::Waisted);
 
 }  // namespace sample

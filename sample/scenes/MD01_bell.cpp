@@ -29,12 +29,17 @@ namespace {
 using namespace authoring;
 
 constexpr float stepRise = belfry.y / (bellSteps + 1);
-constexpr float stepRadius = 1.75f;
+/// Wide enough that one who jumps from step to step and comes down a good way past a step's middle,
+/// as one on the keys often does, still lands on it: each step reaches a little into the next,
+/// with no gap between them to fall through.
+constexpr float stepRadius = 2.2f;
 
-/// Stacks of vertebrae, sunk to their tops until the group is sent Forward.
+/// Stacks of vertebrae, sunk to their tops until the group is sent Forward. Their sides run
+/// straight: a hero who runs up to the next step and jumps with the stick held would come up under
+/// a rim that stood out over a pinched side, which would end his jump as a ceiling does.
 Group& addSteps(Scene& scene, Landscape& land) {
     constexpr float showing = 0.08f;
-    const Feature bone = vertebra(stepRise, stepRadius);
+    const Feature bone = vertebra(stepRise, stepRadius, VertebraSide::Straight);
     Group& steps = scene.group("BELL STEPS");
     Mesh stack;
     for (int number = 1; number <= bellSteps; ++number) {

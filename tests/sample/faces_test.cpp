@@ -23,9 +23,28 @@ struct Face {
     xVec3 from;                   ///< On the ground, a few steps short of the face.
     xVec3 toward;                 ///< Level, into the face.
     const char* shown = nullptr;  ///< A group that has to appear before the face is there.
+    /// What a player does to bring the face there, where it is not there from the start. False
+    /// when it did not come.
+    bool (*before)(Game&) = nullptr;
 };
 
-constexpr Face faces[] = {
+/// On the ground a few steps south of the first of the steps up to the bell, whose riser is shaped
+/// as those of the steps above it are.
+const xVec3 shortOfTheBellSteps = sample::town::bellStep(1).horizontal() - xVec3{0, 0, 3.5f};
+
+/// With the spatulas that it asks for, he walks up the road toward the bell, and its steps rise.
+bool raiseTheBellSteps(Game& game) {
+    using namespace sample::town;
+    constexpr xVec3 upTheRoad = {8, 0, 46};
+    globals.player.spatulas = spatulasForTheBell;
+    game.placePlayer(upTheRoad);
+    const std::string lastStep = bellStepName(bellSteps);
+    return settle(game) && game.walkTo(shortOfTheBellSteps) && game.runUntil([&] {
+               return game.position(lastStep).y > bellStep(bellSteps).y - 0.01f;
+           });
+}
+
+const Face faces[] = {
     {sample::sceneCode::mossgate, "the low terrace by the jumping sign", {-0.5f, 0, 28}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the low terrace, further west", {-10.5f, 0, 28}, {0, 0, 1}},
     {sample::sceneCode::mossgate, "the high terrace", {0, 1.4f, 47}, {0, 0, 1}},
@@ -38,6 +57,12 @@ constexpr Face faces[] = {
     {sample::sceneCode::town, "the mill's terrace", {-19, 0, 40}, {-1, 0, 0}},
     {sample::sceneCode::town, "the crag", {-29, 2.4f, 46}, {0, 0, 1}},
     {sample::sceneCode::town, "the plinth", sample::town::plinth + xVec3{5.5f, 0, 0}, {-1, 0, 0}},
+    {sample::sceneCode::town,
+     "the first bell step",
+     shortOfTheBellSteps,
+     {0, 0, 1},
+     nullptr,
+     raiseTheBellSteps},
     // Off the fire floor, which runs from wall to wall up to a step short of the stage.
     {sample::sceneCode::danceHall, "the stage", {0, 0, 17.5f}, {0, 0, 1}},
     {sample::sceneCode::danceHall, "the hall's wainscot", {-6, 0, 4}, {-1, 0, 0}},
@@ -100,6 +125,9 @@ TEST_P(Faces, ARunningJumpIntoAFaceRisesAsAStandingOneDoes) {
     for (const Face& face : rowsIn(faces, GetParam())) {
         if (face.shown) {
             game.send(face.shown, Event::CollisionVisibleOn);
+        }
+        if (face.before) {
+            ASSERT_TRUE(face.before(game)) << face.what << " is not there";
         }
         ASSERT_TRUE(runIntoFace(game, face)) << "nothing stops the hero short of " << face.what;
         game.steer({});

@@ -567,14 +567,23 @@ void handsAtRest(Pose& pose) {
     moveHands(pose, rirLeftHand - rigBones[Crown2].at, rirRightHand - rigBones[Crown3].at);
 }
 
-// Its throw swings the left hand up and over, letting go in the second window of the model; its
-// swing brings both hands round in front of it.
+/// The Rir's throw: the left hand rises slowly, long enough for one who sees it coming up to step in
+/// and spin the Rir before the puppy leaves it, swings over, letting go in the second window of the
+/// model, and comes back down. In seconds.
+constexpr float rirThrowRaised = 0.9f;
+constexpr float rirThrowOver = rirThrowRaised + 0.2f;
+constexpr float rirThrowBack = rirThrowOver + 0.05f;
+constexpr float rirThrowLength = rirThrowBack + 0.3f;
+
+// Its throw swings the left hand up and over; its swing brings both hands round in front of it.
 constexpr ClipMove rirMoves[] = {
-    {animState::attack02, 1.0f,
+    {animState::attack02, rirThrowLength,
      [](Pose& pose, float time, float) {
-         const float up = std::clamp(time / 0.45f, 0.0f, 1.0f);
-         const float over = std::clamp((time - 0.45f) / 0.2f, 0.0f, 1.0f);
-         const float back = std::clamp((time - 0.7f) / 0.3f, 0.0f, 1.0f);
+         const float up = std::clamp(time / rirThrowRaised, 0.0f, 1.0f);
+         const float over =
+             std::clamp((time - rirThrowRaised) / (rirThrowOver - rirThrowRaised), 0.0f, 1.0f);
+         const float back =
+             std::clamp((time - rirThrowBack) / (rirThrowLength - rirThrowBack), 0.0f, 1.0f);
          const xVec3 raise = {0.15f, 0.85f, -0.4f};
          const xVec3 fling = {0.2f, -0.5f, 1.1f};
          moveHands(pose, (raise + fling * over) * (up * (1.0f - back)), xVec3{});
@@ -993,8 +1002,9 @@ struct HeavyTuning {
 
 /// The Zez-Ira's three blobs, and the Chuck's three bombs, leave in these windows of its attack.
 constexpr std::pair<float, float> blobWindows[] = {{0.2f, 0.35f}, {0.5f, 0.65f}, {0.8f, 0.95f}};
-/// The Rir lets go of a puppy in the second window of its throw.
-constexpr std::pair<float, float> throwWindows[] = {{0.1f, 0.2f}, {0.55f, 0.7f}};
+/// The Rir lets go of a puppy in the second window of its throw, as its hand comes over.
+constexpr std::pair<float, float> throwWindows[] = {{0.1f, 0.2f},
+                                                    {rirThrowRaised + 0.1f, rirThrowOver + 0.05f}};
 constexpr const char* windowNames[] = {npcTuningKey::attackFrames01, npcTuningKey::attackFrames01a,
                                        npcTuningKey::attackFrames01b};
 

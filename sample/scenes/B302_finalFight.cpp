@@ -57,8 +57,10 @@ constexpr Daylight pitLamps = {
 constexpr Color ledgeStone = rgb(0x6A6478);
 
 /// Seconds that the villain hovers on his close ring before he fires: a cruise bubble takes some
-/// three of them to be aimed and reach him from the pier.
-constexpr float villainWaitBeforeBeam = 6.0f;
+/// three of them to be aimed and reach him from the pier, and one who is slow on the keys needs
+/// the rest to walk back to the pier's end from dodging and to fly it there, or the beam starts
+/// while he stands with the missile still far off.
+constexpr float villainWaitBeforeBeam = 8.0f;
 /// His beam: short bursts of few bolts, which one who keeps running round the pier outruns. A bolt
 /// that hits leaves the hero reeling a little longer than he is safe from the next, so the bolts
 /// come far enough apart that the next seldom falls in that gap: at four a second it often did,
@@ -66,11 +68,14 @@ constexpr float villainWaitBeforeBeam = 6.0f;
 constexpr float villainBeamTime = 3.0f;
 constexpr float villainBoltsPerSecond = 2.0f;
 
+constexpr float parapetThickness = 0.25f;
+constexpr float parapetHeight = 0.7f;
+
 /// A low wall round the pier's outer part, where the villain's beam is dodged, so that one who runs
 /// there does not fall off it; open at the side to the ramp.
 void addParapet(Landscape& land) {
-    constexpr float thick = 0.25f;
-    constexpr float top = ledgeTop + 0.7f;
+    constexpr float thick = parapetThickness;
+    constexpr float top = ledgeTop + parapetHeight;
     const float outer = -ledgeOuter;
     const float rampNear = rampZ + rampHalfWidth;
     const float rampFar = rampZ - rampHalfWidth;
@@ -82,6 +87,21 @@ void addParapet(Landscape& land) {
     };
     for (const auto& [lower, upper] : walls) {
         land.solid(boxBetween(lower, upper).tiled(tile::paving, 1.5f).tinted(ledgeStone * 1.3f));
+    }
+}
+
+/// Low walls along both sides of the ramp, from its foot up to the parapet's ends at the pier, so
+/// that one who walks up it on the keys, whose steps go slantwise, is turned along it rather than
+/// step off its side and drop back to the floor. They rise from nothing at the foot, where one can
+/// still step onto the ramp from the side, to the parapet's height at the top.
+void addRampRails(Landscape& land) {
+    const float railZ = rampHalfWidth + parapetThickness / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        land.solid(ramp({parapetThickness, ledgeTop + parapetHeight, rampLength})
+                       .turnedY(-90)
+                       .moved(rampFoot + xVec3{-rampLength / 2, 0, side * railZ})
+                       .tiled(tile::paving, 1.5f)
+                       .tinted(ledgeStone * 1.3f));
     }
 }
 
@@ -103,6 +123,7 @@ void addPit(Landscape& land) {
                    .turnedY(-90)
                    .moved(rampFoot - xVec3{rampLength / 2, 0, 0})
                    .tiled(tile::planks, 2.0f));
+    addRampRails(land);
     // Lamps on posts round the pit's edge.
     for (int lamp = 0; lamp < 8; ++lamp) {
         const float angle = 6.2831853f * (static_cast<float>(lamp) + 0.5f) / 8.0f;

@@ -34,7 +34,8 @@ public:
     /// A leap from the ring toward the resting hand's node `node` and, once he sees that he will
     /// be over it, a bounce down onto it. True once it is broken.
     bool bounceFromTheLeap(int node);
-    /// Back to the ledge from wherever he is, by the ramp from the floor.
+    /// Back to the ledge from wherever he is, by the ramp from the floor, and again from where he
+    /// finds himself should he slip or be knocked out on the way.
     bool backOnLedge();
     /// Until no node is left or the time runs out. True when none is left.
     bool fight(float seconds);
@@ -63,6 +64,8 @@ private:
     void watch();
     bool onFloor() const;
     bool onLedge() const;
+    /// One way back to the ledge. False if he did not end there.
+    bool makeForTheLedge();
     /// Runs for the place and lets go where he sees that he will come to it, as one who reacts
     /// late lets go early; the walk's own lead goes by a velocity that stays still while his
     /// animation carries him. Then closes the rest as any walk does.

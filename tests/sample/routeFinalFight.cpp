@@ -106,6 +106,9 @@ constexpr float strayReach = 0.8f;
 constexpr float standingStep = 0.005f;
 /// Missiles in a row that may break nothing before he fires from elsewhere.
 constexpr int missesBeforeMoving = 2;
+/// Times he sets out for the ledge before he gives up: a slip off the pier's side or a blow that
+/// takes his last health on the way sends him back to the floor or to the arrival.
+constexpr int ledgeAttempts = 3;
 
 xVec3 level(xVec3 v) {
     v.y = 0.0f;
@@ -175,6 +178,15 @@ bool FinalRobotFighter::onFloor() const {
 }
 
 bool FinalRobotFighter::backOnLedge() {
+    for (int attempt = 0; attempt < ledgeAttempts; ++attempt) {
+        if (makeForTheLedge()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FinalRobotFighter::makeForTheLedge() {
     // Where the node that he bounced on breaks under him, he may still be falling to the floor.
     if (!playerIsGrounded() && !settle(game_)) {
         return false;
@@ -207,6 +219,9 @@ bool FinalRobotFighter::backOnLedge() {
         }
     }
     post_ = ledgeSpot;
+    // The camera may still be swinging round behind him from a fall or a bounce: he waits to see
+    // which way the keys will take him before he walks along the ledge, which has no wall.
+    awaitCamera();
     return game_.walkTo(ledgeSpot, 0.4f, 10.0f) && settle(game_);
 }
 
@@ -250,10 +265,16 @@ bool FinalRobotFighter::strikeHandNode() {
     if (!walked || !settle(game_)) {
         return false;
     }
-    // The sweep passes inside him, and the hand comes to rest on the ring.
-    const bool resting = game_.runUntil(
-        [&] { return robotPlays(BossAnim::SwipeLeftLoop) || robotPlays(BossAnim::SwipeRightLoop); },
-        12.0f);
+    // The sweep passes inside him, and the hand comes to rest on the ring. A hand that already
+    // lies there when he gets to the edge, brought down while he was still on his way, may rise
+    // again as he leaps for it: he waits for it to rise and come down once more.
+    const auto handRests = [&] {
+        return robotPlays(BossAnim::SwipeLeftLoop) || robotPlays(BossAnim::SwipeRightLoop);
+    };
+    if (handRests() && !game_.runUntil([&] { return !handRests(); }, 12.0f)) {
+        return false;
+    }
+    const bool resting = game_.runUntil(handRests, 12.0f);
     if (!resting) {
         return false;
     }

@@ -66,7 +66,10 @@ constexpr Patch trailhead = {.centre = {0, 0, 4}, .width = 30, .depth = 34, .squ
 constexpr Patch lassoYard = {.centre = {0, 0, 43}, .width = 22, .depth = 18, .squareness = 3};
 constexpr Patch halfway = {.centre = {0, 5, 85}, .width = 9, .depth = 7, .squareness = 3};
 constexpr Patch shoulder = {.centre = {0, 8, 110}, .width = 22, .depth = 18, .squareness = 3};
-constexpr Patch causeway = {.centre = {-24, 7.9f, 110}, .width = 34, .depth = 9, .squareness = 6};
+/// The ice is wide enough that one who is slow on the keys, whom the gusts and his own slide carry
+/// a few steps aside before he leans back, still has ice under him, also past the end of the
+/// second gust, where the wind top's corner rounds away.
+constexpr Patch causeway = {.centre = {-24, 7.9f, 110}, .width = 34, .depth = 14, .squareness = 6};
 constexpr Patch windTop = {.centre = {-46, 8, 110}, .width = 18, .depth = 18, .squareness = 3};
 constexpr Patch summit = {.centre = {-105, 15, 110}, .width = 22, .depth = 18, .squareness = 3};
 
@@ -266,6 +269,10 @@ void addSpindrift(Scene& scene, const std::string& gustName, const xVec3& wind) 
         .velocity(wind * 3.0f, 10);
 }
 
+/// The rock that each horn stands on, beside the ice, and the drop between them.
+constexpr float hornWidth = 2.2f;
+constexpr float hornGap = 1.3f;
+
 /// Two horns blow across the ice, each its own way.
 void addCauseway(Scene& scene, Landscape& land) {
     const float y = shoulder.centre.y;
@@ -281,11 +288,13 @@ void addCauseway(Scene& scene, Landscape& land) {
     for (const auto& [name, x, wind] :
          {std::tuple("FIRST GUST", -18.0f, -2.5f), {"SECOND GUST", -29.0f, 2.5f}}) {
         const xVec3 middle = {x, y + 1.5f, causeway.centre.z};
-        const xVec3 half = {3, 1.6f, 6};
+        // Out past both edges of the ice, so that one who stands on it is blown off.
+        const xVec3 half = {3, 1.6f, causeway.depth / 2 + 1.5f};
         gust(scene, name, middle - half, middle + half, g_Z3 * wind).blowsDebris(0.0f);
         addSpindrift(scene, name, g_Z3 * wind);
-        const float behindHorn = std::copysign(half.z + 0.9f, -wind);
-        needle(land, middle + xVec3{0, -0.45f, behindHorn}, 2.2f, "snow");
+        const float behindHorn =
+            std::copysign(causeway.depth / 2 + hornGap + hornWidth / 2, -wind);
+        needle(land, middle + xVec3{0, -0.45f, behindHorn}, hornWidth, "snow");
     }
     shinyRow(scene, "ICE SHINY", {-13, y, 110}, {-35, y, 110}, 8, ShinyColor::Yellow);
     scene.soundEffect("WIND", sounds::breeze).at(causeway.centre).range(18, 70).fromTheStart();

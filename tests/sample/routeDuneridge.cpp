@@ -45,13 +45,22 @@ bool isFalling() {
     return globals.player.ent.frame->vel.y < 0.0f;
 }
 
-/// A fresh press of the jump button, held until the player is on the way down.
+/// A fresh press of the jump button, held until the player is on the way down. One who reacts
+/// late lets go, and so presses for what comes next, as early as that before the top: he sees the
+/// rise slow, and his press lands at the top rather than well into the fall.
 void pressJumpToward(Game& game, const xVec3& place) {
     game.release(Button::A);
     game.runFrames(1);
     game.hold(Button::A);
     game.runFrames(4);
-    steerUntil(game, place, isFalling);
+    const float lag = static_cast<float>(game.reactionFrames());
+    float lastRise = globals.player.ent.frame->vel.y;
+    steerUntil(game, place, [&] {
+        const float rise = globals.player.ent.frame->vel.y;
+        const bool topIsDue = !playerIsGrounded() && rise <= (lastRise - rise) * lag;
+        lastRise = rise;
+        return lag == 0.0f ? isFalling() : topIsDue;
+    });
 }
 
 /// Two jumps and the copter, from the ground or from a rope.

@@ -435,6 +435,12 @@ void viewOverTheLowKerb(Scene& scene) {
         .pitch(fromAbovePitch);
 }
 
+/// The lookout's top and faces, by which the views about it lay out their boxes.
+constexpr float lookoutTop = lookout.centre.y;
+constexpr float lookoutSouth = lookout.centre.z - lookout.depth / 2;
+constexpr float lookoutNorth = lookout.centre.z + lookout.depth / 2;
+constexpr float lookoutWest = lookout.centre.x - lookout.width / 2;
+constexpr float lookoutEast = lookout.centre.x + lookout.width / 2;
 /// How high over the high lawn the views about the lookout hold: from below the middle of one who
 /// stands on the lawn to below the middle of one on the toadstool before the south face.
 constexpr float lookoutViewsOverTheLawn = 0.2f;
@@ -450,16 +456,14 @@ constexpr float lookoutViewsQuickBlendSeconds = 0.4f;
 /// the lookout's east side on the way to the gateway.
 void viewBeforeTheLookout(Scene& scene) {
     constexpr float floor = highTerrace.centre.y;
-    constexpr float south = lookout.centre.z - lookout.depth / 2;
-    constexpr float west = lookout.centre.x - lookout.width / 2;
-    constexpr float east = lookout.centre.x + lookout.width / 2;
     /// From the face, over the lawn: as far as the camera stands behind one who backs up it, so that
     /// the view is under way as the camera comes to the rock, rather than pressed against it first.
     constexpr float out = 5.0f;
     constexpr float roundTheCorners = 1.0f;
-    viewWithin(scene, "LOOKOUT VIEW",
-               {west - roundTheCorners, floor + lookoutViewsOverTheLawn, south - out},
-               {east + roundTheCorners, floor + lookoutViewsUpTo, south + roundTheCorners})
+    viewWithin(
+        scene, "LOOKOUT VIEW",
+        {lookoutWest - roundTheCorners, floor + lookoutViewsOverTheLawn, lookoutSouth - out},
+        {lookoutEast + roundTheCorners, floor + lookoutViewsUpTo, lookoutSouth + roundTheCorners})
         .pitch(fromAbovePitch);
 }
 
@@ -471,24 +475,32 @@ void viewBeforeTheLookout(Scene& scene) {
 /// high kerb: the strip is so narrow that one who backs across it reaches the face within a second.
 void viewBehindTheLookout(Scene& scene) {
     constexpr float floor = highTerrace.centre.y;
-    constexpr float north = lookout.centre.z + lookout.depth / 2;
-    constexpr float west = lookout.centre.x - lookout.width / 2;
-    constexpr float east = lookout.centre.x + lookout.width / 2;
     /// From the face, over the lawn, as before the south face.
     constexpr float out = 5.0f;
     constexpr float roundTheCorners = 1.0f;
     viewWithin(scene, "LOOKOUT BACK VIEW",
-               {west - roundTheCorners, floor + lookoutViewsOverTheLawn, north - roundTheCorners},
-               {east + roundTheCorners, floor + lookoutViewsUpTo, north + out})
+               {lookoutWest - roundTheCorners, floor + lookoutViewsOverTheLawn,
+                lookoutNorth - roundTheCorners},
+               {lookoutEast + roundTheCorners, floor + lookoutViewsUpTo, lookoutNorth + out})
         .pitch(fromAbovePitch)
         .blend(lookoutViewsQuickBlendSeconds);
 }
 
-/// Which of the views about the lookout holds where their boxes overlap: the view before or behind
-/// it the least, then the one off its south-east corner, then those beside it. One who comes into a
-/// higher one while a lower one holds has the swing start again from where the camera is, at the
-/// higher one's pace; one who comes into a lower one keeps the swing he has.
-enum class LookoutViewPriority : int { BeforeOrBehind = 0, OffTheCorner = 1, Beside = 2 };
+/// Which of the views about the lookout holds where their boxes overlap: the view over its top and
+/// those before and behind it the least, then the one off its south-east corner, then those beside
+/// it and down its sides. One who comes into a higher one while a lower one holds has the swing
+/// start again from where the camera is, at the higher one's pace; one who comes into a lower one
+/// keeps the swing he has.
+enum class LookoutViewPriority : int { OverTheTopBeforeOrBehind = 0, OffTheCorner = 1, Beside = 2 };
+
+/// A view about the lookout, over a box turned by `yaw`, that swings in quickly.
+void quickLookoutView(Scene& scene, const std::string& name, const xVec3& lower, const xVec3& upper,
+                      float pitch, LookoutViewPriority priority, float yaw = 0.0f) {
+    viewWithin(scene, name, lower, upper, yaw)
+        .pitch(pitch)
+        .blend(lookoutViewsQuickBlendSeconds)
+        .priority(static_cast<int>(priority));
+}
 
 /// So too one who backs into the lookout's east or west face, between the views before and behind
 /// it, where the camera stayed pressed against the rock, or who backs across the lawn into a corner
@@ -501,10 +513,6 @@ enum class LookoutViewPriority : int { BeforeOrBehind = 0, OffTheCorner = 1, Bes
 /// rather than have the slower one start the swing again.
 void viewBesideTheLookout(Scene& scene) {
     constexpr float floor = highTerrace.centre.y;
-    constexpr float south = lookout.centre.z - lookout.depth / 2;
-    constexpr float north = lookout.centre.z + lookout.depth / 2;
-    constexpr float west = lookout.centre.x - lookout.width / 2;
-    constexpr float east = lookout.centre.x + lookout.width / 2;
     /// From the face, over the lawn: short of where one who runs off the top lands.
     constexpr float out = 3.0f;
     constexpr float intoTheRock = 1.0f;
@@ -513,15 +521,14 @@ void viewBesideTheLookout(Scene& scene) {
         const char* name;
         float from, to;
     } sides[] = {
-        {lookoutEastViewName, east - intoTheRock, east + out},
-        {"LOOKOUT WEST VIEW", west - out, west + intoTheRock},
+        {lookoutEastViewName, lookoutEast - intoTheRock, lookoutEast + out},
+        {"LOOKOUT WEST VIEW", lookoutWest - out, lookoutWest + intoTheRock},
     };
     for (const auto& [name, from, to] : sides) {
-        viewWithin(scene, name, {from, floor + lookoutViewsOverTheLawn, south - roundTheCorners},
-                   {to, floor + lookoutViewsUpTo, north + roundTheCorners})
-            .pitch(fromAbovePitch)
-            .blend(lookoutViewsQuickBlendSeconds)
-            .priority(static_cast<int>(LookoutViewPriority::Beside));
+        quickLookoutView(scene, name,
+                         {from, floor + lookoutViewsOverTheLawn, lookoutSouth - roundTheCorners},
+                         {to, floor + lookoutViewsUpTo, lookoutNorth + roundTheCorners},
+                         fromAbovePitch, LookoutViewPriority::Beside);
     }
 }
 
@@ -544,12 +551,60 @@ void viewOffTheLookoutsCorner(Scene& scene) {
     const xVec3 outward = (corner - lookout.centre).horizontal().normal();
     const xVec3 middle = corner.horizontal() + outward * ((out - intoTheRock) / 2);
     const float halfLength = (out + intoTheRock) / 2;
-    viewWithin(scene, lookoutCornerViewName,
-               middle + xVec3{-halfWidth, floor + lookoutViewsOverTheLawn, -halfLength},
-               middle + xVec3{halfWidth, floor + lookoutViewsUpTo, halfLength}, headingOut)
-        .pitch(fromAbovePitch)
-        .blend(lookoutViewsQuickBlendSeconds)
-        .priority(static_cast<int>(LookoutViewPriority::OffTheCorner));
+    quickLookoutView(scene, lookoutCornerViewName,
+                     middle + xVec3{-halfWidth, floor + lookoutViewsOverTheLawn, -halfLength},
+                     middle + xVec3{halfWidth, floor + lookoutViewsUpTo, halfLength},
+                     fromAbovePitch, LookoutViewPriority::OffTheCorner, headingOut);
+}
+
+/// One who walks off the lookout's top, rather than run off it, drops close by the face, below the
+/// top's edge, which came between him and the camera behind him on the top: the camera was pressed
+/// against the brow at his head as he fell. On the top, and down its faces as far as the views
+/// about its foot, the camera looks down on him more steeply, so that the brow comes between them
+/// only once he has fallen farther, by which time one who only stepped off is within the view down
+/// the face. One who runs off, on the way to the gateway, is past that view before he has fallen
+/// far, and keeps this one as he flies on, until he leaves its box.
+void viewOverTheLookoutsTop(Scene& scene) {
+    constexpr float floor = highTerrace.centre.y;
+    constexpr float pastTheFaces = 1.0f;
+    constexpr float overTheTop = 3.0f;
+    constexpr float steeper = 45.0f;  ///< Degrees beyond the follow camera's own pitch.
+    quickLookoutView(
+        scene, "LOOKOUT TOP VIEW",
+        {lookoutWest - pastTheFaces, floor + lookoutViewsUpTo, lookoutSouth - pastTheFaces},
+        {lookoutEast + pastTheFaces, lookoutTop + overTheTop, lookoutNorth + pastTheFaces}, steeper,
+        LookoutViewPriority::OverTheTopBeforeOrBehind);
+}
+
+/// One who steps off the lookout's east, west or north edge, falling close by the face, is looked
+/// down on from above on the way down to the views about the face's foot. The box stands out from
+/// the face only as far as one who steps off it falls, and down from a little below the top's edge:
+/// one who runs off the east edge is farther out by the time he has fallen that far. Before the
+/// south face there is none, since one who jumps up from the highest toadstool passes there.
+void viewDownTheLookoutsSides(Scene& scene) {
+    constexpr float floor = highTerrace.centre.y;
+    constexpr float out = 1.2f;
+    constexpr float intoTheRock = 1.0f;
+    constexpr float belowTheEdge = 0.3f;  ///< The middle of one who has fallen 0.8 from the top.
+    const struct {
+        const char* name;
+        xVec2 from, to;  ///< (x, z)
+    } sides[] = {
+        {lookoutEastFaceViewName,
+         {lookoutEast - intoTheRock, lookoutSouth},
+         {lookoutEast + out, lookoutNorth}},
+        {"LOOKOUT WEST FACE VIEW",
+         {lookoutWest - out, lookoutSouth},
+         {lookoutWest + intoTheRock, lookoutNorth}},
+        {"LOOKOUT NORTH FACE VIEW",
+         {lookoutWest, lookoutNorth - intoTheRock},
+         {lookoutEast, lookoutNorth + out}},
+    };
+    for (const auto& [name, from, to] : sides) {
+        quickLookoutView(scene, name, {from.x, floor + lookoutViewsUpTo, from.y},
+                         {to.x, lookoutTop - belowTheEdge, to.y}, fromAbovePitch,
+                         LookoutViewPriority::Beside);
+    }
 }
 
 // The opening: the camera flies down the valley from the spatula, and meets Corvel running in.
@@ -651,6 +706,8 @@ void addMossgate(Disc& disc) {
     viewBehindTheLookout(scene);
     viewBesideTheLookout(scene);
     viewOffTheLookoutsCorner(scene);
+    viewOverTheLookoutsTop(scene);
+    viewDownTheLookoutsSides(scene);
     viewOverTheLowKerb(scene);
     plant(land);
     land.addTo(scene);

@@ -15,6 +15,8 @@ inline constexpr const char* spatulaName = "SPATULA";
 inline constexpr const char* toadstoolsName = "TOADSTOOLS";
 /// The view from above beside the lookout's east face, over the way down from its top.
 inline constexpr const char* lookoutEastViewName = "LOOKOUT EAST VIEW";
+/// The view from above down the lookout's east face, close by it.
+inline constexpr const char* lookoutEastFaceViewName = "LOOKOUT EAST FACE VIEW";
 /// The view from above off the lookout's south-east corner, out over the lawn.
 inline constexpr const char* lookoutCornerViewName = "LOOKOUT CORNER VIEW";
 

@@ -119,10 +119,11 @@ void expectLookedDownOn(Game& game, const std::string& what) {
         << "the camera does not look down on him " << what;
 }
 
-Backing backUp(Game& game, float seconds) {
+/// What the camera did while he went that way by the stick for that long.
+Backing goWatching(Game& game, const xVec2& stick, float seconds) {
     Backing seen;
     xVec3 before = globals.camera.matrix.pos;
-    game.holdStick({0, -1});
+    game.holdStick(stick);
     game.runWatching(seconds, [&] {
         const xVec3 camera = globals.camera.matrix.pos;
         const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
@@ -132,6 +133,10 @@ Backing backUp(Game& game, float seconds) {
     });
     game.releaseAll();
     return seen;
+}
+
+Backing backUp(Game& game, float seconds) {
+    return goWatching(game, {0, -1}, seconds);
 }
 
 /// Sets him down at `from` facing away from what he is to back into (south, unless `yaw` says
@@ -302,8 +307,8 @@ TEST(LookDowns, OneWhoBacksOffTheLowTerracesEastCornerOntoTheKerbIsNotPressedAga
 
 TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
     // Off the top's east edge, the way down to the gateway, he lands out on the lawn beyond the
-    // view beside the east face and to one side of the view off the south-east corner, and the
-    // camera follows him on as it did on the top.
+    // views down and beside the east face and to one side of the view off the south-east corner,
+    // and the camera follows him on as it did on the top.
     constexpr float lawn = 4.0f;
     constexpr float offTheTop = 2.5f;
     const struct {
@@ -322,11 +327,48 @@ TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
         game.releaseAll();
         EXPECT_NEAR(game.playerPosition().y, lawn, 0.2f) << "he is not down on the lawn " << where;
         for (const char* view :
-             {sample::mossgate::lookoutEastViewName, sample::mossgate::lookoutCornerViewName}) {
+             {sample::mossgate::lookoutEastViewName, sample::mossgate::lookoutEastFaceViewName,
+              sample::mossgate::lookoutCornerViewName}) {
             EXPECT_EQ(game.count(view, Event::Run), 0)
                 << "the camera looked down on him " << where << " in " << view;
         }
     }
+}
+
+TEST(LookDowns, OneWhoWalksOffTheLookoutIsNotPressedAgainstOnTheWayDown) {
+    // At a walk, not a run, he steps off the top's east, west or north edge and drops close by the
+    // face, below the top's edge: the edge came between him and the camera behind him on the top,
+    // and the camera was pressed against it at his head as he fell, then leapt to the view over
+    // the face's foot as he landed.
+    constexpr float top = 9.4f;
+    constexpr float lawn = 4.0f;
+    constexpr float turfByTheWestFace = 0.4f;  ///< Over the lawn.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr float walking = 0.4f;  ///< Of the stick.
+    constexpr float seconds = 2.5f;  ///< To the edge, down and a step on.
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } walks[] = {
+        {"off the east edge", {-8, top, 82}, 90},
+        {"off the east edge, farther south", {-8, top, 80.5f}, 90},
+        {"off the east edge, farther north", {-8, top, 83.5f}, 90},
+        {"off the west edge", {-10, top, 82}, 270},
+        {"off the north edge", {-9, top, 83}, 0},
+    };
+    Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : walks) {
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game)) << what;
+        const Backing seen = goWatching(game, {0, walking}, seconds);
+        EXPECT_LT(game.playerPosition().y, lawn + turfByTheWestFace + 0.1f)
+            << "he did not come down " << what;
+        expectClearOfHim(seen, clearOfHisHead, std::string("on the way down ") + what);
+        expectLookedDownOn(game, std::string("at the foot of the face, down ") + what);
+    }
+    game.picture("grumbo walked off the lookout's north edge");
 }
 
 TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBone) {

@@ -165,10 +165,10 @@ void addLawn(Scene& scene, Landscape& land) {
         .fromTheStart();
 
     constexpr xVec3 arch = {0, 0, 19};
-    // Far enough out from the green that all of its cap, 1.3 across, stands clear of the bank's
-    // brow, 2.8 out from the face: a bounce that comes down on the back of the cap, as one made by
-    // the keys often does, lands on the cap and not on the bank beside it.
-    constexpr xVec3 mushroomFoot = {0, 0, 28.5f};
+    // Near enough to the green that one who reacts late, and so makes for the green late in the
+    // bounce, still comes down on it beyond its rounded lip. Its cap, 1.3 across, reaches a little
+    // over the foot of the bank before the face, which lies well below the cap's rim there.
+    constexpr xVec3 mushroomFoot = {0, 0, 29.3f};
     land.put(ribArch(7, 5), arch);
     land.put({.decor = (cylinder(0.06f, 1.3f, 5).moved({0, 3.7f, 0}) +
                         limb({-0.6f, 5, 0}, 0.12f, {0.6f, 5, 0}, 0.12f, 5))

@@ -576,8 +576,10 @@ void addWeather(Scene& scene) {
 
 /// Most willows stand by the water, or within the bank at a cliff's foot; those in the open lawn of
 /// the far shore stand on a mound, as the town's trees do, so that one who backs into one is seen
-/// over the mound rather than with the camera pressed against the trunk.
-enum class WillowFooting { Ground, Mound };
+/// over the mound rather than with the camera pressed against the trunk. Some stand out in the
+/// shallows, alone, farther off the shore than the camera behind one who backs to the water's edge
+/// reaches with their boughs.
+enum class WillowFooting { Ground, Mound, Water };
 
 struct WillowPlace {
     xVec3 at;
@@ -597,8 +599,10 @@ constexpr WillowPlace willows[] = {
     {{-28, 6, 24}},  // on the bluff, at the cliff's foot, within its bank
     {{-2, 0, 57}},
     {{10, 0, 58}},
-    {{-7, 0, 89}},
-    {{-6, 0, 100}},
+    // Off the burr isle's west end. On its lawn, by the ends of the bank under the chute, one who
+    // backed along the bank's toe came to rest against a trunk with the camera in it at his head.
+    {{-21, waterLevel, 88}, WillowFooting::Water},
+    {{-21, waterLevel, 100}, WillowFooting::Water},
     {{27.5f, 0, 121}},  // at the cliff's foot, within its bank
     {{-28, 0, 124}},    // at the cliff's foot, within its bank
     {{-8, 0, 145}, WillowFooting::Mound},
@@ -612,16 +616,21 @@ void plantBanks(Landscape& land) {
         ++seed;
         land.put(willow(seed), at, seed * 70.0f);
         const xVec3 beside = {at.x > 0 ? 1.5f : -1.5f, 0, -1.2f};
-        if (footing == WillowFooting::Mound) {
+        switch (footing) {
+        case WillowFooting::Ground:
+            land.put(seed % 2 ? lanternMushroom(seed, seed % 4 == 1 ? colors::teal : colors::rose)
+                              : rock(seed),
+                     at + beside, seed * 50.0f, 0.8f);
+            break;
+        case WillowFooting::Mound:
             land.footless(treeMound(at));
             land.keepClear(at, treeMoundReach);
             land.put(rockInTreeMound(seed), at + beside + g_Y3 * treeMoundHeightAt(beside.length()),
                      seed * 50.0f);
-            continue;
+            break;
+        case WillowFooting::Water:
+            break;
         }
-        land.put(seed % 2 ? lanternMushroom(seed, seed % 4 == 1 ? colors::teal : colors::rose)
-                          : rock(seed),
-                 at + beside, seed * 50.0f, 0.8f);
     }
     for (const Patch& bank : {nearShore, bluff, willowIsle, burrIsle, frostBank, farShore}) {
         const int area = static_cast<int>(bank.width * bank.depth);

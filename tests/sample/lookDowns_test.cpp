@@ -456,6 +456,29 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     }
 }
 
+TEST(LookDowns, OneWhoBacksAcrossTheBurrIslesLawnBesideTheChuteIsNotPressedAgainstOnTheWay) {
+    // From the lawn at the isle's west end, beside the bank under the chute, he backs along the
+    // bank's toe or up to it. Willows stood at the toe's two ends, and the camera behind him came
+    // to rest against a trunk at his head, or in it.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } starts[] = {
+        {"east along the bank's south side", {-10.75f, 0, 88.75f}, 270},
+        {"east along the bank's north side", {-11.5f, 0, 99.25f}, 270},
+        {"from the north shore up to the bank", {-7.75f, 0, 101.5f}, 0},
+    };
+    Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
+        expectClearOfHim(seen, clearOfHisHead, what);
+        game.picture(std::string("grumbo backed on the burr isle's lawn ") + what);
+    }
+}
+
 /// A way to back into an open arch from far off, at a run.
 struct FromFarOff {
     const char* what;

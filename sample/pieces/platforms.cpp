@@ -106,8 +106,10 @@ Mesh swingSeat() {
 }
 
 Mesh ram() {
-    const Mesh band = torus(0.6f, 0.07f, 10).turnedZ(90).moved({0.9f, 0, 0}).painted(colors::slate);
-    return timber(0.6f, 3.0f, 10) + (band + ropeUpFrom({0.9f, 0.6f, 0})).around(2);
+    const Mesh band =
+        torus(swingingLogRadius, 0.07f, 10).turnedZ(90).moved({0.9f, 0, 0}).painted(colors::slate);
+    return timber(swingingLogRadius, 3.0f, 10) +
+           (band + ropeUpFrom({0.9f, swingingLogRadius, 0})).around(2);
 }
 
 void hangBranch(Scene& scene, const Name& name, const xVec3& below, float yaw) {
@@ -224,7 +226,7 @@ Pendulum& swingingLog(Scene& scene, const Name& name, const xVec3& center, float
         .at(center)
         .facing(yaw)
         .collidesExactly()
-        .swings(ropeLength, 45.0f, 3.2f, phase)
+        .swings(ropeLength, swingingLogDegrees, 3.2f, phase)
         .on(Event::Swoosh, sound, Event::Play);
 }
 

@@ -64,11 +64,15 @@ authoring::Platform& runeStone(authoring::Scene& scene, const authoring::Name& n
 /// The next two hang from a branch this far above their place, and swing along X at yaw 0.
 inline constexpr float ropeLength = 6.0f;
 
+inline constexpr float swingingLogRadius = 0.6f;
+inline constexpr float swingingLogDegrees = 45.0f;
+
 /// A deck, 3 across, to ride over a gap of about 5.
 authoring::Platform& swing(authoring::Scene& scene, const authoring::Name& name, const xVec3& top,
                            float yaw = 0.0f, float period = 5.0f);
 
-/// A ram that sweeps the player off a path, when its `center` is about 1 above that.
+/// A ram that sweeps the player off a path, when its `center` is about 1 above that. It is a log
+/// `swingingLogRadius` thick about its middle, which swings `swingingLogDegrees` to either side.
 authoring::Pendulum& swingingLog(authoring::Scene& scene, const authoring::Name& name,
                                  const xVec3& center, float yaw = 0.0f, float phase = 0.0f);
 

@@ -393,6 +393,25 @@ void bankTheLogArchsNorthFeet(Landscape& land, float feetAt) {
     }
 }
 
+/// One who stands by the swinging log, on the boardwalk or on the burr isle's lawn before it,
+/// waiting for it to pass or backing up past it, is looked down on from high above, as over a
+/// fuse's cage in the villain's yard. The log swings out over the banks round the arch's feet as
+/// high as the follow camera stands, and nothing stops the camera at it: with the camera behind
+/// him, the log swung between them and filled the picture, or through the camera itself. From
+/// above he is seen beside it, and it is seen coming. The box holds the middle of one who stands
+/// on the planks or the lawn, out to where the camera behind him no longer reaches the log's
+/// sweep, and across to the arch's feet.
+void viewOverTheLog(Scene& scene, const xVec3& under) {
+    constexpr float before = 4.5f;  ///< South along the boardwalk.
+    constexpr float behind = 5.5f;  ///< North onto the isle's lawn.
+    constexpr float aside = logArchSpan / 2;
+    constexpr float overTheGround = 0.2f;  ///< Below the middle of one who stands on it.
+    constexpr float upTo = 1.6f;
+    viewWithin(scene, "LOG VIEW", under + xVec3{-aside, overTheGround, -before},
+               under + xVec3{aside, upTo, behind})
+        .pitch(fromAbovePitch);
+}
+
 /// Past two arcs, up a belt that runs the wrong way, and under a log.
 void addBoardwalks(Scene& scene, Landscape& land) {
     land.solid(plateau(willowIsle, 2));
@@ -415,6 +434,7 @@ void addBoardwalks(Scene& scene, Landscape& land) {
     constexpr float logAt = 83.5f;
     constexpr float archAside = 1.8f;  ///< Of each arch over the log, along the way.
     swingingLog(scene, logName, onWay(logAt) + g_Y3 * 1.1f);
+    viewOverTheLog(scene, onWay(logAt));
     for (const float side : {-archAside, archAside}) {
         land.put(ribArch(logArchSpan, 7.4f), onWay(logAt + side) - g_Y3);
     }

@@ -9,8 +9,10 @@
 #include <span>
 #include <string>
 
+#include "sample/pieces/platforms.h"
 #include "sample/pieces/views.h"
 #include "sample/scenes/bathhousePlan.h"
+#include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/Pilot.h"
@@ -38,6 +40,7 @@ constexpr Heading headings[] = {
     {sample::sceneCode::dream, "in the doorway of the way home", {12.3f, 0.5f, 13.7f}, 200},
     {sample::sceneCode::cellar, "at the head of the stair", {0, 1.2f, -24.5f}, 20},
     {sample::sceneCode::mirelake, "on the bluff by its front corner", {-27.5f, 6.3f, 7.5f}, 60},
+    {sample::sceneCode::mirelake, "on the burr isle's lawn by the swinging log", {7, 0, 88}, 20},
     {sample::sceneCode::villainsYard, "before the way on", {0, 0.5f, 61}, 200},
 };
 
@@ -476,6 +479,33 @@ TEST(LookDowns, OneWhoBacksAcrossTheBurrIslesLawnBesideTheChuteIsNotPressedAgain
         const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
         expectClearOfHim(seen, clearOfHisHead, what);
         game.picture(std::string("grumbo backed on the burr isle's lawn ") + what);
+    }
+}
+
+TEST(LookDowns, OneWhoBacksToTheBoardwalkByTheSwingingLogIsLookedDownOnFromAboveItsSweep) {
+    // On the burr isle's lawn before the log, he backs along the north face of the bank round one
+    // of the log arch's feet to the boardwalk's head. The log swings out over the banks as high as
+    // the follow camera behind him stood, and passed between them or through the camera itself.
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+    } starts[] = {
+        {"along the west foot's bank", {-1.25f, 0, 89}},
+        {"along the east foot's bank", {9, 0, 89}},
+    };
+    Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    // How high the log's top rises at either end of its swing, over its middle at rest.
+    const float swingRise =
+        sample::ropeLength * (1.0f - std::cos(sample::swingingLogDegrees / degrees(1.0f)));
+    const float logTop =
+        game.position(sample::mirelake::logName).y + swingRise + sample::swingingLogRadius;
+    for (const auto& [what, from] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.5f, what, 0);
+        expectClearOfHim(seen, 1.6f, what, Jumps::Allowed);
+        EXPECT_GT(globals.camera.matrix.pos.y, logTop)
+            << "the camera is within the log's sweep " << what;
+        game.picture(std::string("grumbo backed to the boardwalk by the swinging log ") + what);
     }
 }
 

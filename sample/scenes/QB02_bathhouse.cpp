@@ -200,9 +200,13 @@ void addFight(Scene& scene) {
     Counter& lives = scene.counter(livesName).startingAt(3);
     boss.on(Event::NPCHPDecremented, lives, Event::Decrement);
 
+    // The view before the way home's feet is off while the fight is on, so that nothing of the
+    // fight, fought over that floor, is changed, and holds again once the boss is beaten.
+    const std::string beforeTheFeet = viewWithinZone(beforeTheWayHomeView);
     Trigger& crossing = scene.trigger(thresholdName)
                             .box(threshold - xVec3{2.5f, 0, 0.6f}, threshold + xVec3{2.5f, 4, 0.6f})
-                            .on(Event::EnterPlayer, boss, Event::NPCFightOn);
+                            .on(Event::EnterPlayer, boss, Event::NPCFightOn)
+                            .on(Event::EnterPlayer, beforeTheFeet, Event::Disable);
     boss.on(Event::Death, crossing, Event::Disable);
 
     Pickup& prize = spatula(scene, prizeName, home).withheld();
@@ -210,7 +214,7 @@ void addFight(Scene& scene) {
     boss.on(Event::Death, gatewayDoorway(wayHomeName), Event::Enable)
         .on(Event::Death, gatewayApproach(wayHomeName), Event::Enable)
         .on(Event::Death, gatewayLight(wayHomeName), Event::Visible)
-        .on(Event::Death, viewWithinZone(beforeTheWayHomeView), Event::Enable);
+        .on(Event::Death, beforeTheFeet, Event::Enable);
     addBrood(scene, boss);
 }
 
@@ -245,8 +249,7 @@ void viewUnderTheCrown(Scene& scene) {
 /// corner where a foot's front meets the end of its bank, higher there than where the camera's
 /// sweep starts: no bank can stand before them on the fight's floor, and the camera is pressed
 /// against the bone or the bank, or caught behind the foot. There the camera looks down on him as
-/// it does within the doorway. It holds from the boss's end, when the way leads on, so that
-/// nothing of the fight, fought over that floor, is changed.
+/// it does within the doorway, before the fight and once the boss is beaten.
 void viewBeforeTheFeet(Scene& scene) {
     constexpr float pastTheCorners = 4.6f;  ///< Where a bank's end stands higher than that start.
     constexpr float withinTheFeet = 0.6f;   ///< From the arch's middle: just short of their fronts.
@@ -261,7 +264,6 @@ void viewBeforeTheFeet(Scene& scene) {
         .pitch(fromAbovePitch)
         .distance(underTheCrown)
         .blend(blendSeconds);
-    scene.find<Trigger>(viewWithinZone(beforeTheWayHomeView)).disabled();
 }
 
 /// Until the boss is beaten the way back neither glows nor lets anyone through.

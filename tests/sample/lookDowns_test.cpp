@@ -375,11 +375,11 @@ TEST(LookDowns, OneWhoWalksOffTheLookoutIsNotPressedAgainstOnTheWayDown) {
 }
 
 TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBone) {
-    // Corvel backs slantwise into the way home. Before the boss is beaten it lets him through:
-    // within the doorway the camera looked down from over the arch's crown and dropped under the
-    // bone as he passed beneath it, and before a bank's end, flush with a foot's front, the
-    // camera's sweep from below the bank's top stopped against the end and leapt there onto his
-    // face. Once it is beaten, he comes to rest in the corner of a foot's front and its bank's end,
+    // Corvel backs slantwise into the way home before the fight. Until the boss is beaten it lets
+    // him through: within the doorway the camera looked down from over the arch's crown and
+    // dropped under the bone as he passed beneath it, and before a bank's end, flush with a foot's
+    // front, the camera's sweep from below the bank's top stopped against the end and leapt there
+    // onto his face. Aslant, he comes to rest in the corner of a foot's front and its bank's end,
     // where the camera stood against the bone a hand from his head, or behind the foot's corner
     // where it saw nothing of him.
     constexpr float clearOfHisHead = 1.6f;
@@ -399,11 +399,6 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
     Game game({.scene = sample::sceneCode::bathhouse});
     ASSERT_TRUE(settle(game, 30));
     for (const auto& [what, from, yaw, seconds, watched] : ways) {
-        if (watched == Watched::AtTheEnd) {
-            // As the boss's end does.
-            game.send(sample::viewWithinZone(sample::bathhouse::beforeTheWayHomeView),
-                      Event::Enable);
-        }
         const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
         if (watched == Watched::OnTheWay) {
             expectClearOfHim(seen, clearOfHisHead, what);

@@ -21,6 +21,7 @@
 #include "render/model/xModel.h"
 #include "sample/art/buildings.h"
 #include "sample/pieces/travel.h"
+#include "sample/pieces/views.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -483,6 +484,8 @@ void startTheFight(Game& game) {
         EXPECT_FLOAT_EQ(boss.curtainParts[panel]->alpha, 0.4f) << "curtain panel " << panel;
     }
     EXPECT_TRUE(zCameraIsTrackingDisabled().has(CameraOwner::Boss)) << "the boss camera";
+    EXPECT_FALSE(xBaseIsEnabled(&game.object(sample::viewWithinZone(beforeTheWayHomeView))))
+        << "the view before the way home's feet holds in the fight";
     game.runWatching(1.1f, [&] { game.steer(level(game.playerPosition() - boss.get_center())); });
     EXPECT_NEAR(musicVolume(), 0.5f, 0.01f) << "half, over a second";
 }
@@ -553,6 +556,8 @@ void expectTheEnd(Game& game, u32 since) {
     game.runSeconds(1.1f);
     EXPECT_NEAR(musicVolume(), 1.0f, 0.01f);
     EXPECT_TRUE(zCameraIsTrackingDisabled().none());
+    EXPECT_TRUE(xBaseIsEnabled(&game.object(sample::viewWithinZone(beforeTheWayHomeView))))
+        << "the view before the way home's feet is still off";
     EXPECT_TRUE(game.isVisible(prizeName));
 }
 

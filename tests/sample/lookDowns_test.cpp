@@ -419,7 +419,7 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     // beneath it; slantwise toward a foot the view from above began so near the feet that the
     // camera behind him had swung past the end of the foot's bank, and the bone came between them
     // and it dropped onto his head; straight in beside a foot, it was pressed against him for a
-    // quarter of a second.
+    // quarter of a second, and begun four steps out it leapt up in one frame as he reached the foot.
     // Slantwise, the start and heading are varied a little about the row's, as a player's are.
     constexpr float clearOfHisHead = 1.2f;
     constexpr struct {
@@ -431,7 +431,7 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     } ways[] = {
         {"through the doorway", {12, 0, 11.5f}, 210, true, false},
         {"slantwise toward the west foot", {10.29f, 0, 9.3f}, 170, true, true},
-        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, false, false},
+        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, true, false},
     };
     constexpr float turns[] = {-5, 0, 5};
     constexpr xVec3 steps[] = {{0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0}, {0, 0, 0.1f}, {0, 0, -0.1f}};

@@ -479,9 +479,10 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
     approach.on(Event::EnterPlayer, test, Event::Evaluate);
 }
 
-void viewUnderTheCrown(Scene& scene, const std::string& name, const xVec3& ground, float yaw) {
-    constexpr DoorwayReach fromFarOff = {
-        .before = 4.0f, .behind = inTheDoorway.behind, .aside = behindTheArchHalfWidth};
+void viewUnderTheCrown(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
+                       float before) {
+    const DoorwayReach fromFarOff = {
+        .before = before, .behind = inTheDoorway.behind, .aside = behindTheArchHalfWidth};
     constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
     constexpr float blendSeconds = 0.4f;
     scene.find<CameraTweak>(gatewayDoorwayView(name)).distance(underTheCrown);

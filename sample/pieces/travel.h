@@ -91,11 +91,15 @@ void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, 
 /// For the gateway `name`, standing at `ground` facing `yaw`, that no thorns bar, open or waiting
 /// on a won fight: one who backs into it from far off comes at a run, and the doorway's own view,
 /// begun a step before it, is still rising when the camera behind him reaches a foot's inner side,
-/// where it comes to rest against the bone beside his head or over him. From four steps out before
-/// the arch the camera looks down on him from under its crown instead, and quickly, as the
+/// where it comes to rest against the bone beside his head or over him. From `before` steps out
+/// before the arch the camera looks down on him from under its crown instead, and quickly, as the
 /// doorway's view then does too.
+inline constexpr float underTheCrownFromFourOut = 4.0f;
+/// Tewla comes at a faster run: by four steps out the camera behind her has passed through the
+/// arch's light, which then stands between them, filling the picture, until the view has lifted it.
+inline constexpr float underTheCrownForTewla = 6.0f;
 void viewUnderTheCrown(authoring::Scene& scene, const std::string& name, const xVec3& ground,
-                       float yaw);
+                       float yaw, float before = underTheCrownFromFourOut);
 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.

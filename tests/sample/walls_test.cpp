@@ -47,6 +47,7 @@
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/xScene.h"
+#include "world/scene/zScene.h"
 
 namespace {
 
@@ -1692,6 +1693,46 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
         EXPECT_GT(nearest, fillsThePicture) << "the camera came up against him " << where;
         EXPECT_LT(hidden, aMoment) << "his head was hidden " << where;
         game.picture("grumbo backed toward a tall toadstool on mossgate's high lawn " + where);
+    }
+}
+
+TEST(Walls, TewlaBackingIntoDuneridgesWayHomeIsNotHiddenByItsLight) {
+    // From out on the trailhead, straight in and slantwise, she backs at a run into the way home
+    // until it takes her. The camera behind her passed through the arch's light while she was still
+    // four steps out, and looked at her through its glow, which filled the picture, for over half a
+    // second before the door took her.
+    constexpr float aMoment = 0.1f;  ///< Of seconds.
+    constexpr struct {
+        xVec3 from;
+        float yaw;
+    } ways[] = {{{-2.5f, 0, 10}, 0}, {{-7.5f, 0, 5}, 315}, {{7.5f, 0, 5}, 45}};
+    Game game({.scene = sample::sceneCode::duneridge, .settings = "g.CheatPlayerSwitch = 1"});
+    for (const auto& [from, yaw] : ways) {
+        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
+        ASSERT_TRUE(settle(game, 30)) << where;
+        game.tap(Button::Right);
+        ASSERT_TRUE(settle(game)) << where;
+        ASSERT_EQ(gCurrentPlayer, Character::Tewla);
+        const xBase& light = game.object(sample::gatewayLight(sample::homeGateway));
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game)) << where;
+        float hidden = 0.0f;
+        game.holdStick({0, -1});
+        ASSERT_TRUE(game.runUntil(
+            [&] {
+                const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+                const bool taken = game.sceneCode() != sample::sceneCode::duneridge ||
+                                   globals.sceneCur->pendingPortal;
+                if (!taken && drawnBetween(light, head)) {
+                    hidden += 1.0f / 60;
+                }
+                return game.sceneCode() != sample::sceneCode::duneridge;
+            },
+            5.0f))
+            << "the way did not take her " << where;
+        game.releaseAll();
+        EXPECT_LT(hidden, aMoment) << "the way's light hid her " << where;
+        ASSERT_TRUE(game.switchScene(sample::sceneCode::duneridge));
     }
 }
 

@@ -115,22 +115,27 @@ Mesh pillarCorner(const xVec3& exit, float side, float out) {
 }
 
 /// Within a gap in a wall across the works, beside either of its sides out to `outer` from the
-/// middle, and a step before and behind it, the camera looks down on him from over the wall,
+/// middle, and two steps before and behind it, the camera looks down on him from over the wall,
 /// rather than stop against the wall's end behind one who backs into it. One who goes through the
-/// middle of the gap keeps the usual view. Each view is named by `place`, its side and `what`.
+/// middle of the gap keeps the usual view. Each view is named by `place`, its side and `what`. One
+/// who backs in slantwise at a run slides along the wall's end into the gap's side within half a
+/// second: begun a step from the wall, or blended in more slowly, the view had yet to lift the
+/// camera when it came to rest against the wall's end a hand from his head.
 void viewsBesideTheGap(Scene& scene, const std::string& place, const std::string& what,
                        const xVec3& exit, float outer) {
     constexpr float offTheMiddle = 0.9f;
-    constexpr float pastTheWall = gatePillarFoot + 0.6f;
+    constexpr float pastTheWall = gatePillarFoot + 1.6f;
     constexpr float below = -1.0f;
     constexpr float above = 4.0f;
+    constexpr float blendSeconds = 0.4f;
     for (const float side : {-1.0f, 1.0f}) {
         const float inner = side * offTheMiddle;
         const float edge = side * outer;
         viewWithin(scene, place + (side < 0 ? " WEST " : " EAST ") + what,
                    {std::min(inner, edge), below, exit.z - pastTheWall},
                    {std::max(inner, edge), above, exit.z + pastTheWall})
-            .pitch(fromAbovePitch);
+            .pitch(fromAbovePitch)
+            .blend(blendSeconds);
     }
 }
 
@@ -333,6 +338,7 @@ void addHall(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::works),
              .yaw = town::homecomingYaw(sceneCode::works),
              .title = homeTitle});
+    viewUnderTheCrown(scene, homeGateway, {0, 0, back}, 0);
     crossWall(land, hallEnd, 22.0f);
     addHallBenches(land);
     // The way into the first yard has no gate, but beside it the wall's ends stand as a gate's do

@@ -15,6 +15,7 @@
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
@@ -541,6 +542,33 @@ TEST(LookDowns, OneWhoBacksIntoStingmeadowsWayHomeFromFarOffIsSeenClearOfTheBone
         {"home slantwise from the lawn by the great hive", {-8.5f, 0.53f, 3.5f}, 315},
     };
     expectClearOfTheBoneFromFarOff(sample::sceneCode::stingmeadow, ways);
+}
+
+TEST(LookDowns, OneWhoBacksIntoTheWorksWayHomeFromFarOffIsSeenClearOfTheBone) {
+    // From the hall, straight in, he slid along a foot's inner side into the doorway with the
+    // camera pressed against the bone.
+    constexpr FromFarOff ways[] = {{"home straight in from the hall", {0, 0, -2}, 0}};
+    expectClearOfTheBoneFromFarOff(sample::sceneCode::works, ways);
+}
+
+TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgainstTheWall) {
+    // From the first yard, slantwise into the west side of the gap in the hall's north wall, with
+    // the yard's robots stilled so that none comes for him. He slid along the wall's end into the
+    // gap's side before the view over it, begun a step from the wall and slow to blend in, had
+    // lifted the camera, which came to rest against the wall's end a hand from his head.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr FromFarOff ways[] = {{"into the west side", {1.5f, 0, 16}, 50}};
+    using namespace sample::works;
+    Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const char* robot : {zuruvu1Name, zuruvu2Name, critterName}) {
+        game.send(robot, Event::NPCSetActiveOff);
+    }
+    for (const auto& [what, from, yaw] : ways) {
+        const Backing seen = backUpSlantwise(game, from, yaw, 2.5f, what);
+        expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
+        game.picture(std::string("grumbo backed into the works hall's gap ") + what);
+    }
 }
 
 TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnderTheView) {

@@ -480,9 +480,9 @@ void gateway(Scene& scene, Landscape& land, const std::string& name, const xVec3
 }
 
 void viewUnderTheCrown(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
-                       float before) {
+                       const CrownReach& reach) {
     const DoorwayReach fromFarOff = {
-        .before = before, .behind = inTheDoorway.behind, .aside = behindTheArchHalfWidth};
+        .before = reach.before, .behind = inTheDoorway.behind, .aside = reach.aside};
     constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
     constexpr float blendSeconds = 0.4f;
     scene.find<CameraTweak>(gatewayDoorwayView(name)).distance(underTheCrown);

@@ -88,18 +88,28 @@ void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, 
              float yaw, const Destination& destination,
              GatewayBanks banks = GatewayBanks::AllRound, FeetBanksLip lip = FeetBanksLip::None);
 
+/// How far the view from under a gateway's crown reaches before the arch, and to either side of
+/// its middle.
+struct CrownReach {
+    float before = 4.0f;
+    float aside = 2.3f;  ///< Between the feet's banks.
+};
+/// Tewla comes at a faster run: by four steps out the camera behind her has passed through the
+/// arch's light, which then stands between them, filling the picture, until the view has lifted it.
+inline constexpr CrownReach crownReachForTewla = {.before = 6.0f};
+/// Where one who backs aslant of the arch comes to rest against the front of a foot's bank, the
+/// camera behind him can stand between the feet, within the arch's light, as he slides along the
+/// bank's front, which bulges out round the foot, into the doorway.
+inline constexpr CrownReach crownReachAcrossTheBanks = {.before = 5.0f, .aside = 6.0f};
+
 /// For the gateway `name`, standing at `ground` facing `yaw`, that no thorns bar, open or waiting
 /// on a won fight: one who backs into it from far off comes at a run, and the doorway's own view,
 /// begun a step before it, is still rising when the camera behind him reaches a foot's inner side,
-/// where it comes to rest against the bone beside his head or over him. From `before` steps out
-/// before the arch the camera looks down on him from under its crown instead, and quickly, as the
-/// doorway's view then does too.
-inline constexpr float underTheCrownFromFourOut = 4.0f;
-/// Tewla comes at a faster run: by four steps out the camera behind her has passed through the
-/// arch's light, which then stands between them, filling the picture, until the view has lifted it.
-inline constexpr float underTheCrownForTewla = 6.0f;
+/// where it comes to rest against the bone beside his head or over him. Within `reach` before the
+/// arch the camera looks down on him from under its crown instead, and quickly, as the doorway's
+/// view then does too.
 void viewUnderTheCrown(authoring::Scene& scene, const std::string& name, const xVec3& ground,
-                       float yaw, float before = underTheCrownFromFourOut);
+                       float yaw, const CrownReach& reach = {});
 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.

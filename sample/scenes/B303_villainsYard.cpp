@@ -221,7 +221,7 @@ void addWayHome(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::villainsYard),
              .yaw = town::northArenaYaw,
              .title = homeTitle});
-    viewUnderTheCrown(scene, homeGateway, homeGate, homeGateYaw);
+    viewUnderTheCrown(scene, homeGateway, homeGate, homeGateYaw, crownReachAcrossTheBanks);
 }
 
 /// The presenter's lines for the Baron's fight, by the names of his clips.

@@ -143,7 +143,7 @@ void addTrailhead(Scene& scene, Landscape& land) {
     land.solid(mesa(trailhead, duneLevel, "sand"));
     land.path({{0, 0, -9}, {0, 0, 0}, {1, 0, 9}, {0, 0, 20}}, 2.6f, tile::paving);
     gateway(scene, land, homeGateway, {0, 0, -9}, 0, theTown());
-    viewUnderTheCrown(scene, homeGateway, {0, 0, -9}, 0, underTheCrownForTewla);
+    viewUnderTheCrown(scene, homeGateway, {0, 0, -9}, 0, crownReachForTewla);
 
     busStop(scene, "BUS STOP", {-6, 0, 4}, 90, BusPassenger::Tewla);
     land.keepClear({-6, 0, 4}, 2.5f);

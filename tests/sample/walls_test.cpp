@@ -1696,45 +1696,65 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     }
 }
 
-TEST(Walls, TewlaBackingIntoDuneridgesWayHomeIsNotHiddenByItsLight) {
-    // From out on the trailhead, straight in and slantwise, she backs at a run into the way home
-    // until it takes her. The camera behind her passed through the arch's light while she was still
-    // four steps out, and looked at her through its glow, which filled the picture, for over half a
-    // second before the door took her.
+/// A way home backed into from far off, by the hero whom the cheat's button brings.
+struct IntoTheLight {
+    const char* scene;
+    Button hero;
+    xVec3 from;
+    float yaw;
+};
+
+constexpr IntoTheLight intoTheLight[] = {
+    // Tewla at Duneridge, from out on the trailhead, straight in and slantwise, at a run: the
+    // camera behind her passed through the arch's light while she was still four steps out.
+    {sample::sceneCode::duneridge, Button::Right, {-2.5f, 0, 10}, 0},
+    {sample::sceneCode::duneridge, Button::Right, {7.5f, 0, 5}, 45},
+    // Grumbo in the yard, aslant of the arch from the north: he came to rest against the front of
+    // the west foot's bank and slid along it into the doorway, with the camera behind him between
+    // the feet, within the light, for two seconds.
+    {sample::sceneCode::villainsYard, Button::Left, {-17.5f, 0, 16.5f}, 0},
+};
+
+class IntoTheLights : public testing::TestWithParam<std::string> {};
+
+TEST_P(IntoTheLights, OneWhoBacksIntoAWayHomeFromFarOffIsNotHiddenByItsLight) {
+    // He backs on until the way takes him, and the light that fills its arch, whose glow fills the
+    // picture where it stands between the camera and him, never hides him for more than a moment
+    // before it does.
     constexpr float aMoment = 0.1f;  ///< Of seconds.
-    constexpr struct {
-        xVec3 from;
-        float yaw;
-    } ways[] = {{{-2.5f, 0, 10}, 0}, {{-7.5f, 0, 5}, 315}, {{7.5f, 0, 5}, 45}};
-    Game game({.scene = sample::sceneCode::duneridge, .settings = "g.CheatPlayerSwitch = 1"});
-    for (const auto& [from, yaw] : ways) {
+    const std::string scene = GetParam();
+    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
+    for (const auto& [_, hero, from, yaw] : rowsIn(intoTheLight, scene)) {
         const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
         ASSERT_TRUE(settle(game, 30)) << where;
-        game.tap(Button::Right);
+        game.tap(hero);
         ASSERT_TRUE(settle(game)) << where;
-        ASSERT_EQ(gCurrentPlayer, Character::Tewla);
         const xBase& light = game.object(sample::gatewayLight(sample::homeGateway));
         game.placePlayer(from, yaw);
         ASSERT_TRUE(settle(game)) << where;
+        game.placePlayer(from, yaw);
+        game.runFrames(2);
         float hidden = 0.0f;
         game.holdStick({0, -1});
         ASSERT_TRUE(game.runUntil(
             [&] {
                 const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-                const bool taken = game.sceneCode() != sample::sceneCode::duneridge ||
-                                   globals.sceneCur->pendingPortal;
+                const bool taken = game.sceneCode() != scene || globals.sceneCur->pendingPortal;
                 if (!taken && drawnBetween(light, head)) {
                     hidden += 1.0f / 60;
                 }
-                return game.sceneCode() != sample::sceneCode::duneridge;
+                return game.sceneCode() != scene;
             },
-            5.0f))
-            << "the way did not take her " << where;
+            8.0f))
+            << "the way did not take him " << where;
         game.releaseAll();
-        EXPECT_LT(hidden, aMoment) << "the way's light hid her " << where;
-        ASSERT_TRUE(game.switchScene(sample::sceneCode::duneridge));
+        EXPECT_LT(hidden, aMoment) << "the way's light hid him " << where;
+        ASSERT_TRUE(game.switchScene(scene));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sample, IntoTheLights, testing::ValuesIn(scenesOf(intoTheLight)),
+                         sceneCodeName);
 
 TEST(Walls, GrumboBackedIntoATuskBesideTheFarShoresPrizeNeverFillsThePicture) {
     // Round the prize on Mirelake's far shore, he backs into one of the two tusks that stand

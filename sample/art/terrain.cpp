@@ -323,11 +323,16 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
     const auto [riser, riserLean] = screeRisers[static_cast<int>(front)];
     constexpr float slope = screeSlope;
     const float toe = screeToe(front);
-    constexpr float back = 0.6f;       ///< Within the cliff.
+    constexpr float back = 0.6f;  ///< Within the cliff.
+    /// Deeper within the cliff, where a low one, whose face leans back from its foot, stands over
+    /// the top: ended at the back, the top left a groove before such a face that gives footing,
+    /// where one who jumped up the bank came to stand with the camera behind him against the rock.
+    constexpr float deepBack = 1.2f;
     constexpr float endLength = 3.0f;  ///< Over which the bank dwindles into the cliff at its ends.
-    // Down the bank: the top's back, its middle, the riser's brow, its foot, under the ground.
-    constexpr int rows = 5;
-    constexpr int brow = 2;
+    // Down the bank: the top's deep back and back, its middle, the riser's brow, its foot, under
+    // the ground.
+    constexpr int rows = 6;
+    constexpr int brow = 3;
     const OutlineBand bank(
         patch, floor, fromPlace, toPlace, groundSpacing, endLength,
         [&](int row, float reach, float turns) {
@@ -337,8 +342,10 @@ Mesh scree(const Patch& patch, float floor, const xVec3& fromPlace, const xVec3&
             };
             const float rough = 0.05f * noise(turns * 40.0f, 0.0f, 4, seedOf(patch));
             const xVec2 rowAt[rows] = {
-                onTop(back, 0.0f),         onTop((back + front) / 2, rough),  onTop(front, 0.0f),
-                {front - riserLean, 0.0f}, {front - riserLean - 0.1f, -0.3f},
+                onTop(deepBack, 0.0f),     onTop(back, 0.0f),
+                onTop((back + front) / 2, rough),
+                onTop(front, 0.0f),        {front - riserLean, 0.0f},
+                {front - riserLean - 0.1f, -0.3f},
             };
             return rowAt[row];
         });

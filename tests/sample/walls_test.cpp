@@ -1979,6 +1979,12 @@ constexpr Backing perches[] = {
     {sample::sceneCode::cellar, "the bench beside the stair", {-8, 1.4f, -24}, 0},
     {sample::sceneCode::cellar, "the bench before a pen", {14, 1.4f, 10}, 180},
     {sample::sceneCode::dream, "the bank at the hall's west side", {-18, 1.4f, 0}, 90},
+    // Where the wall stands low, its face leans back from its foot over the bank's top: the top
+    // ended before it in a groove, where one who jumped up the bank came to stand.
+    {sample::sceneCode::dream,
+     "the bank's top before the low wall to the south",
+     {-7.5f, 2.7f, -19.5f},
+     0},
     {sample::sceneCode::villainsYard, "the bank at the yard's east wall", {25.5f, 1.4f, 34}, 270},
 };
 

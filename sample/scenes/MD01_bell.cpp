@@ -32,7 +32,7 @@ constexpr float stepRise = belfry.y / (bellSteps + 1);
 /// Wide enough that one who jumps from step to step and comes down a good way past a step's middle,
 /// as one on the keys often does, still lands on it: each step reaches a little into the next,
 /// with no gap between them to fall through.
-constexpr float stepRadius = 2.2f;
+constexpr float stepRadius = bellStepRadius;
 
 /// Stacks of vertebrae, sunk to their tops until the group is sent Forward. Their sides run
 /// straight: a hero who runs up to the next step and jumps with the stick held would come up under

@@ -122,8 +122,10 @@ inline constexpr xVec3 belfry = {skull.x, 10.4f, skull.z};
 inline constexpr u32 spatulasForTheBell = 15;
 inline constexpr int bellSteps = 7;
 
-/// The top of a step of the way to the bell once it has risen, counted from 1.
+/// The top of a step of the way to the bell once it has risen, counted from 1, and how far out
+/// from that its top reaches.
 xVec3 bellStep(int number);
+inline constexpr float bellStepRadius = 2.2f;
 
 /// A glow-worm that has strayed, counted from 1, and the perch beside the keeper where it shows
 /// once found.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sample/pieces/heading.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/sceneCodes.h"
@@ -130,6 +132,30 @@ void enterLevel(Game& game, const std::string& sceneCode) {
     ASSERT_TRUE(passGateway(game, sample::gatewayTo(sceneCode), sceneCode));
 }
 
+/// The step of the way up to the bell that he stands on, or 0 for none.
+int bellStepUnderfoot(Game& game) {
+    constexpr float onATop = 0.3f;
+    const xVec3 at = game.playerPosition();
+    for (int step = 1; step <= bellSteps; ++step) {
+        const xVec3 top = bellStep(step);
+        if (std::abs(at.y - top.y) < onATop &&
+            (at - top).horizontal().length() < bellStepRadius) {
+            return step;
+        }
+    }
+    return 0;
+}
+
+/// Up the steps to the bell, a jump for each, at the next step above the one he stands on: a jump
+/// that comes down far past its step, and catches the rim of the one after, has taken him up two.
+void climbTheBellSteps(Game& game) {
+    while (bellStepUnderfoot(game) < bellSteps) {
+        const int from = bellStepUnderfoot(game);
+        jumpTo(game, bellStep(from + 1));
+        ASSERT_GT(bellStepUnderfoot(game), from) << "from step " << from;
+    }
+}
+
 /// In front of the bell's frame he lines up roughly, as a person would: the spatula lies under the
 /// bell, and his walk onto it goes round a post that stands in the way.
 constexpr float beforeTheBellReach = 0.8f;
@@ -142,9 +168,7 @@ void ringTheBell(Game& game) {
     ASSERT_TRUE(
         game.runUntil([&] { return game.position(lastStep).y > bellStep(bellSteps).y - 0.01f; }));
 
-    for (int step = 1; step <= bellSteps; ++step) {
-        ASSERT_TRUE(jumpTo(game, bellStep(step))) << step;
-    }
+    ASSERT_NO_FATAL_FAILURE(climbTheBellSteps(game));
     ASSERT_TRUE(jumpTo(game, belfry + (bellStep(bellSteps) - belfry).horizontal().normal() * 5.0f));
     ASSERT_TRUE(game.walkTo(belfry + xVec3{0, 0, 3.5f}, beforeTheBellReach));
     ASSERT_TRUE(collectSpatula(game, bellSpatulaName));

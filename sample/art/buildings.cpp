@@ -81,6 +81,17 @@ xVec3 cottageChimneyTop(float width, float depth) {
     return {width * 0.25f, cottageWall + width * roofPitch + 0.9f, depth * -0.2f};
 }
 
+CottageRoof cottageRoof(float width, float depth) {
+    constexpr float overhangAside = 0.6f;
+    constexpr float overhangFrontAndBack = 0.5f;
+    constexpr float eavesUnderTheWallTop = 0.45f;
+    constexpr float overTheWallsRise = 0.9f;
+    return {.halfWidth = width / 2.0f + overhangAside,
+            .halfDepth = depth / 2.0f + overhangFrontAndBack,
+            .eaves = cottageWall - eavesUnderTheWallTop,
+            .rise = width * roofPitch + overTheWallsRise};
+}
+
 Feature cottage(float width, float depth, Color roof) {
     constexpr float wall = cottageWall;
     const xVec3 chimney = cottageChimneyTop(width, depth);
@@ -88,11 +99,12 @@ Feature cottage(float width, float depth, Color roof) {
     const float z = depth / 2.0f;
     const float rise = width * roofPitch;
     const Mesh shell = prism({{-x, 0}, {x, 0}, {x, -wall}, {0, -wall - rise}, {-x, -wall}}, depth);
+    const CottageRoof over = cottageRoof(width, depth);
 
     Feature house;
-    house.solid =
-        shell.turnedX(90).moved({0, 0, -z}).tiled(tile::plaster, 4.0f) +
-        pitchedRoof(width + 1.2f, depth + 1.0f, rise + 0.9f, roof).moved({0, wall - 0.45f, 0});
+    house.solid = shell.turnedX(90).moved({0, 0, -z}).tiled(tile::plaster, 4.0f) +
+                  pitchedRoof(2 * over.halfWidth, 2 * over.halfDepth, over.rise, roof)
+                      .moved({0, over.eaves, 0});
     const Mesh timbers = beam({x, 0, z}, {x, wall, z}, 0.28f) +
                          beam({-x, 0, z}, {-x, wall, z}, 0.28f) +
                          beam({-x, wall - 0.2f, z}, {x, wall - 0.2f, z}, 0.2f);

@@ -13,6 +13,17 @@ namespace sample {
 Feature cottage(float width, float depth, authoring::Color roof);
 xVec3 cottageChimneyTop(float width, float depth);
 
+/// Where the roof of a `cottage` of that width and depth reaches, about the middle of its ground:
+/// out to its eaves along the width and the depth, up to its eaves, and how far its ridge rises
+/// over them.
+struct CottageRoof {
+    float halfWidth;
+    float halfDepth;
+    float eaves;
+    float rise;
+};
+CottageRoof cottageRoof(float width, float depth);
+
 /// A round house under a pointed roof, with walls of that height.
 Feature roundHouse(float radius, float height, authoring::Color roof);
 

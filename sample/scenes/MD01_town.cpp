@@ -254,6 +254,20 @@ void addSquare(Scene& scene, Landscape& land) {
     land.put(marketStall(colors::teal), ahead(square, 135, {0, 0, 10}), 315);
 }
 
+/// One who double-jumps from the lawn onto a cottage's roof finds no footing there and slides down
+/// it for a second or two; the camera behind one who faced down the slope stopped against the
+/// roof over the ridge, a hand from his head. A view over the whole roof, from its eaves to a
+/// hero's height over its ridge, looks down on him from high above until he slides off.
+void lookDownOnItsRoof(Scene& scene, const Cottage& home, const std::string& name) {
+    constexpr float underTheEaves = 0.3f;
+    constexpr float heroHeight = 1.5f;
+    const CottageRoof roof = cottageRoof(home.width, home.depth);
+    const xVec3 reach = {roof.halfWidth, 0, roof.halfDepth};
+    viewWithin(scene, name, home.ground + xVec3{0, roof.eaves - underTheEaves, 0} - reach,
+               home.ground + xVec3{0, roof.eaves + roof.rise + heroHeight, 0} + reach, home.yaw)
+        .pitch(fromAbovePitch);
+}
+
 void addCottages(Scene& scene, Landscape& land) {
     for (std::size_t number = 0; number < std::size(cottages); ++number) {
         const auto& [ground, yaw, width, depth, roof] = cottages[number];
@@ -264,6 +278,8 @@ void addCottages(Scene& scene, Landscape& land) {
         land.keepClear(ground, 3.6f + wallBenchDepth);
         chimneySmoke(scene, "CHIMNEY " + std::to_string(number + 1),
                      ahead(ground, yaw, cottageChimneyTop(width, depth)));
+        lookDownOnItsRoof(scene, cottages[number],
+                          cottageRoofViewStem + std::to_string(number + 1));
     }
     constexpr xVec3 roundHouseGround = {-36, 0, 14};
     constexpr float roundHouseYaw = 50.0f;

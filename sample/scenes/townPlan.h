@@ -67,6 +67,9 @@ inline constexpr SignBoardHeight danceHallSignBoard = SignBoardHeight::High;
 inline constexpr float gateLanternAside = 4.2f;
 inline constexpr float gateLanternBehind = 1.8f;
 
+/// Over each cottage's roof, a view from above, by this stem and the cottage's number from 1.
+inline constexpr const char* cottageRoofViewStem = "COTTAGE ROOF VIEW ";
+
 /// The north arena's barrow: its bars sink once the bell has rung, and behind them a gateway leads
 /// to the villain's yard.
 inline constexpr xVec3 northArena = {30, 0, 60};

@@ -505,6 +505,39 @@ TEST(LookDowns, OneWhoBacksToTheBoardwalkByTheSwingingLogIsLookedDownOnFromAbove
     }
 }
 
+TEST(LookDowns, OneWhoLandsOnACottagesRoofIsLookedDownOnUntilHeSlidesOff) {
+    // He lands on a slope of the roof facing down it, as one who turns there after a double jump
+    // onto it from the lawn. The roof gives no footing, and he slides down it and off over the
+    // bank; the camera behind him stopped against the roof over the ridge, a hand from his head.
+    constexpr float clearOfHisHead = 3.0f;
+    constexpr float overTheRoof = 7.0f;
+    constexpr float landedAndSliding = 1.0f;
+    constexpr float offTheRoof = 3.0f;
+    constexpr float lawn = 0.5f;
+    constexpr struct {
+        const char* what;
+        xVec2 over;
+        float yaw;  ///< Down the slope.
+    } roofs[] = {
+        {"the plum cottage's, on the road to Duneridge", {-15.5f, 62}, 80},
+        {"the amber cottage's, under the second rib", {-10.9f, 38.8f}, 215},
+    };
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, over, yaw] : roofs) {
+        const std::string where = std::string("on ") + what + " roof";
+        game.placePlayer({over.x, overTheRoof, over.y}, yaw);
+        const Backing landing = goWatching(game, {}, landedAndSliding);
+        ASSERT_GT(game.playerPosition().y, lawn) << "he did not land " << where;
+        expectLookedDownOn(game, where);
+        game.picture("grumbo " + where);
+        const Backing sliding = goWatching(game, {}, offTheRoof);
+        EXPECT_LT(game.playerPosition().y, lawn) << "he did not slide off " << what << " roof";
+        expectClearOfHim(landing, clearOfHisHead, "landing " + where, Jumps::Allowed);
+        expectClearOfHim(sliding, clearOfHisHead, "sliding off " + where, Jumps::Allowed);
+    }
+}
+
 /// A way to back into an open arch from far off, at a run.
 struct FromFarOff {
     const char* what;

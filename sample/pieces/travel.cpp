@@ -293,6 +293,14 @@ std::pair<Name, Name> viewBehindTheBar(Scene& scene, const std::string& name, co
 constexpr DoorwayReach inTheDoorway = {
     .before = 2.0f, .behind = 2.0f, .aside = behindTheArchHalfWidth};
 
+/// The test that opens a barred way, and the view from above that holds from a few steps before it.
+std::string gatewayTest(const std::string& name) {
+    return name + " TEST";
+}
+std::string gatewayBeforeView(const std::string& name) {
+    return name + " BEFORE VIEW";
+}
+
 /// Gives the test that opens the way when it is sent Evaluate.
 Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, float yaw,
                  const Destination& destination) {
@@ -319,7 +327,7 @@ Conditional& bar(Scene& scene, const std::string& name, const xVec3& ground, flo
         hint(scene, name + " REFUSAL",
              "The way to " + stressed(destination.title) + " opens for " + stressed(price) + ".");
     const Name rustle = scene.soundEffect(name + " RUSTLE", sounds::puzzleSolved);
-    Conditional& test = scene.conditional(name + " TEST");
+    Conditional& test = scene.conditional(gatewayTest(name));
     return test
         .tests(varName::goldenSpatulas, Comparison::GreaterOrEqual, destination.spatulasNeeded)
         .link(refusal.startedBy(Event::False))
@@ -486,9 +494,19 @@ void viewUnderTheCrown(Scene& scene, const std::string& name, const xVec3& groun
     constexpr float underTheCrown = 0.5f;  ///< Of the view's distance: about 4.2 over his feet.
     constexpr float blendSeconds = 0.4f;
     scene.find<CameraTweak>(gatewayDoorwayView(name)).distance(underTheCrown);
-    viewFromAboveAbout(scene, name + " BEFORE VIEW", ground, yaw, fromFarOff)
+    viewFromAboveAbout(scene, gatewayBeforeView(name), ground, yaw, fromFarOff)
         .distance(underTheCrown)
         .blend(blendSeconds);
+}
+
+void viewUnderTheCrownOnceOpen(Scene& scene, const std::string& name, const xVec3& ground,
+                               float yaw, const CrownReach& reach) {
+    viewFromAboveAbout(scene, gatewayDoorwayView(name), ground, yaw, inTheDoorway);
+    viewUnderTheCrown(scene, name, ground, yaw, reach);
+    Conditional& opens = scene.find<Conditional>(gatewayTest(name));
+    for (const std::string& view : {gatewayDoorwayView(name), gatewayBeforeView(name)}) {
+        opens.on(Event::True, scene.find<Trigger>(viewWithinZone(view)).disabled(), Event::Enable);
+    }
 }
 
 Name gatewayOpenedByWin(Scene& scene, const std::string& name, const std::string& counter,

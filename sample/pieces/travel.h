@@ -110,6 +110,10 @@ inline constexpr CrownReach crownReachAcrossTheBanks = {.before = 5.0f, .aside =
 /// view then does too.
 void viewUnderTheCrown(authoring::Scene& scene, const std::string& name, const xVec3& ground,
                        float yaw, const CrownReach& reach = {});
+/// The same for the gateway `name` that thorns bar, from when they give way: until then one who
+/// backs into a foot meets the banks round its front and is seen over them.
+void viewUnderTheCrownOnceOpen(authoring::Scene& scene, const std::string& name,
+                               const xVec3& ground, float yaw, const CrownReach& reach = {});
 
 /// The names of the parts of the gateway `name`: the trigger that leads through it, the one that
 /// shows its title as the player comes near, its light, and the thorns that bar it.

@@ -241,6 +241,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
              .marker = arrivalFrom(sceneCode::mossgate),
              .title = homeTitle,
              .spatulasNeeded = 1});
+    viewUnderTheCrownOnceOpen(scene, homeGateway, townGate, 180);
     scene.marker(arrivalFrom(sceneCode::town), townGate - xVec3{0, 0, 7});
     fillBehindTheGate(land);
 }

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <span>
 #include <string>
 
+#include "player/zPlayerRecord.h"
 #include "sample/pieces/platforms.h"
+#include "sample/pieces/travel.h"
 #include "sample/pieces/views.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/mirelakePlan.h"
@@ -548,11 +551,16 @@ struct FromFarOff {
 /// Backs Grumbo up each of `ways` in `scene`: he stops against a foot's inner side beside the
 /// doorway. Coming at a run, he reached the foot while the doorway's view was still rising, and the
 /// camera behind him came to rest against the bone beside his head.
-void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOff> ways) {
+/// `openTheWay`, given, first opens a way that thorns bar.
+void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOff> ways,
+                                    const std::function<void(Game&)>& openTheWay = {}) {
     constexpr float clearOfHisHead = 1.6f;
     constexpr float seconds = 2.5f;
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    if (openTheWay) {
+        ASSERT_NO_FATAL_FAILURE(openTheWay(game));
+    }
     for (const auto& [what, from, yaw] : ways) {
         const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
         expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
@@ -602,6 +610,23 @@ TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgai
         expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
         game.picture(std::string("grumbo backed into the works hall's gap ") + what);
     }
+}
+
+TEST(LookDowns, OneWhoBacksIntoMossgatesWayHomeFromFarOffOnceItIsOpenIsSeenClearOfTheBone) {
+    // With the lookout's spatula the thorns give way, and from then on he comes up against a foot's
+    // inner side as at a way that no thorns ever barred.
+    constexpr FromFarOff ways[] = {
+        {"home slantwise past the lookout from before it", {-8.25f, 4, 77.5f}, 225},
+    };
+    expectClearOfTheBoneFromFarOff(sample::sceneCode::mossgate, ways, [](Game& game) {
+        constexpr xVec3 beforeTheThorns = {0, 4, 84};
+        globals.player.spatulas = 1;
+        game.placePlayer(beforeTheThorns);
+        ASSERT_TRUE(settle(game));
+        ASSERT_TRUE(game.runUntil([&] {
+            return !game.isVisible(sample::gatewayThorns(sample::homeGateway));
+        })) << "the thorns did not give way";
+    });
 }
 
 TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnderTheView) {

@@ -594,11 +594,11 @@ void addWeather(Scene& scene) {
     fireflies(scene, "FAR FIREFLIES", onWay(147) + g_Y3 * 2, 5);
 }
 
-/// Most willows stand by the water, or within the bank at a cliff's foot; those in the open lawn of
-/// the far shore stand on a mound, as the town's trees do, so that one who backs into one is seen
-/// over the mound rather than with the camera pressed against the trunk. Some stand out in the
-/// shallows, alone, farther off the shore than the camera behind one who backs to the water's edge
-/// reaches with their boughs.
+/// Most willows stand by the water, or within the bank at a cliff's foot; those in the open lawns
+/// of the willow isle and the far shore stand on a mound, as the town's trees do, so that one who
+/// backs into one is seen over the mound rather than with the camera pressed against the trunk.
+/// Some stand out in the shallows, alone, farther off the shore than the camera behind one who
+/// backs to the water's edge reaches with their boughs.
 enum class WillowFooting { Ground, Mound, Water };
 
 struct WillowPlace {
@@ -617,8 +617,8 @@ constexpr WillowPlace willows[] = {
     {{24, 0, 24}},
     {{-28, 6, 16}},  // on the bluff, at the cliff's foot, within its bank
     {{-28, 6, 24}},  // on the bluff, at the cliff's foot, within its bank
-    {{-2, 0, 57}},
-    {{10, 0, 58}},
+    {{-2, 0, 57}, WillowFooting::Mound},
+    {{10, 0, 58}, WillowFooting::Mound},
     // Off the burr isle's west end. On its lawn, by the ends of the bank under the chute, one who
     // backed along the bank's toe came to rest against a trunk with the camera in it at his head.
     {{-21, waterLevel, 88}, WillowFooting::Water},

@@ -458,26 +458,29 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     }
 }
 
-TEST(LookDowns, OneWhoBacksAcrossTheBurrIslesLawnBesideTheChuteIsNotPressedAgainstOnTheWay) {
-    // From the lawn at the isle's west end, beside the bank under the chute, he backs along the
-    // bank's toe or up to it. Willows stood at the toe's two ends, and the camera behind him came
-    // to rest against a trunk at his head, or in it.
+TEST(LookDowns, OneWhoBacksTowardAWillowOnMirelakesIslesIsNotPressedAgainstOnTheWay) {
+    // On the burr isle's lawn at its west end, beside the bank under the chute, he backs along the
+    // bank's toe or up to it, where willows stood at the toe's two ends; on the willow isle he
+    // backs toward one of its two willows. The camera behind him came to rest against a trunk at
+    // his head, or in it.
     constexpr float clearOfHisHead = 1.6f;
     constexpr struct {
         const char* what;
         xVec3 from;
         float yaw;
     } starts[] = {
-        {"east along the bank's south side", {-10.75f, 0, 88.75f}, 270},
-        {"east along the bank's north side", {-11.5f, 0, 99.25f}, 270},
-        {"from the north shore up to the bank", {-7.75f, 0, 101.5f}, 0},
+        {"east along the burr chute bank's south side", {-10.75f, 0, 88.75f}, 270},
+        {"east along the burr chute bank's north side", {-11.5f, 0, 99.25f}, 270},
+        {"from the burr isle's north shore up to the chute's bank", {-7.75f, 0, 101.5f}, 0},
+        {"toward the willow isle's west willow", {-2, 0, 51.5f}, 180},
+        {"toward the willow isle's east willow", {5.8f, 0, 58}, 270},
     };
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from, yaw] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
         expectClearOfHim(seen, clearOfHisHead, what);
-        game.picture(std::string("grumbo backed on the burr isle's lawn ") + what);
+        game.picture(std::string("grumbo backed ") + what);
     }
 }
 

@@ -412,6 +412,23 @@ void viewOverTheLog(Scene& scene, const xVec3& under) {
         .pitch(fromAbovePitch);
 }
 
+/// Where the bank round the log arch's east foot meets the burr isle's east edge, one who backs
+/// along the bank's north side off the isle drops into the lake right beside it, and the camera
+/// behind him, over the bank, came down onto his head as the bank came between them. He is looked
+/// down on from high above instead, from a few steps before the corner, so that the camera is up
+/// before he drops. The box holds the middle of one who stands on the lawn there, or drops off it.
+void viewOverTheEastFootsBankCorner(Scene& scene, const xVec3& foot) {
+    constexpr float west = 1.0f;  ///< Of the foot, across the lawn along the bank's north side.
+    constexpr float east = 3.0f;  ///< Out over the lake.
+    constexpr float from = 2.5f;  ///< North of the foot: the bank's brow.
+    constexpr float to = 5.5f;
+    constexpr float inTheLake = waterLevel - 0.8f;
+    constexpr float upTo = 1.6f;
+    viewWithin(scene, "EAST FOOT CORNER VIEW", foot + xVec3{-west, inTheLake, from},
+               foot + xVec3{east, upTo, to})
+        .pitch(fromAbovePitch);
+}
+
 /// Past two arcs, up a belt that runs the wrong way, and under a log.
 void addBoardwalks(Scene& scene, Landscape& land) {
     land.solid(plateau(willowIsle, 2));
@@ -439,6 +456,7 @@ void addBoardwalks(Scene& scene, Landscape& land) {
         land.put(ribArch(logArchSpan, 7.4f), onWay(logAt + side) - g_Y3);
     }
     bankTheLogArchsNorthFeet(land, logAt + archAside);
+    viewOverTheEastFootsBankCorner(scene, onWay(logAt + archAside, logArchSpan / 2));
 }
 
 void addBurrIsle(Scene& scene, Landscape& land) {

@@ -45,6 +45,10 @@ constexpr Heading headings[] = {
     {sample::sceneCode::cellar, "at the head of the stair", {0, 1.2f, -24.5f}, 20},
     {sample::sceneCode::mirelake, "on the bluff by its front corner", {-27.5f, 6.3f, 7.5f}, 60},
     {sample::sceneCode::mirelake, "on the burr isle's lawn by the swinging log", {7, 0, 88}, 20},
+    {sample::sceneCode::mirelake,
+     "on the burr isle's corner by the east foot's bank",
+     {11.8f, 0, 89.6f},
+     330},
     {sample::sceneCode::villainsYard, "before the way on", {0, 0.5f, 61}, 200},
 };
 
@@ -542,6 +546,18 @@ TEST(LookDowns, OneWhoLandsOnACottagesRoofIsLookedDownOnUntilHeSlidesOff) {
         expectClearOfHim(landing, clearOfHisHead, "landing " + where, Jumps::Allowed);
         expectClearOfHim(sliding, clearOfHisHead, "sliding off " + where, Jumps::Allowed);
     }
+}
+
+TEST(LookDowns, OneWhoBacksOffTheBurrIslesCornerBesideTheEastFootsBankIsNotPressedAgainst) {
+    // From the isle's lawn he backs along the north side of the bank round the log arch's east
+    // foot and off the isle's edge into the lake beside it. The camera behind him, over the bank,
+    // came down onto his head as he dropped.
+    constexpr float clearOfHisHead = 1.6f;
+    const char* what = "off the corner beside the east foot's bank";
+    Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    const Backing seen = backUpFromRest(game, {9, 0, 89}, 3.0f, what, 315);
+    expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
 }
 
 /// A way to back into an open arch from far off, at a run.

@@ -94,13 +94,14 @@ struct CrownReach {
     float before = 4.0f;
     float aside = 2.3f;  ///< Between the feet's banks.
 };
-/// Tewla comes at a faster run: by four steps out the camera behind her has passed through the
-/// arch's light, which then stands between them, filling the picture, until the view has lifted it.
-inline constexpr CrownReach crownReachForTewla = {.before = 6.0f};
 /// Where one who backs aslant of the arch comes to rest against the front of a foot's bank, the
 /// camera behind him can stand between the feet, within the arch's light, as he slides along the
 /// bank's front, which bulges out round the foot, into the doorway.
 inline constexpr CrownReach crownReachAcrossTheBanks = {.before = 5.0f, .aside = 6.0f};
+/// Tewla comes at a faster run: by four steps out the camera behind her has passed through the
+/// arch's light, which then stands between them, filling the picture, until the view has lifted it.
+inline constexpr CrownReach crownReachForTewla = {.before = 6.0f,
+                                                  .aside = crownReachAcrossTheBanks.aside};
 
 /// For the gateway `name`, standing at `ground` facing `yaw`, that no thorns bar, open or waiting
 /// on a won fight: one who backs into it from far off comes at a run, and the doorway's own view,

@@ -1709,6 +1709,9 @@ constexpr IntoTheLight intoTheLight[] = {
     // camera behind her passed through the arch's light while she was still four steps out.
     {sample::sceneCode::duneridge, Button::Right, {-2.5f, 0, 10}, 0},
     {sample::sceneCode::duneridge, Button::Right, {7.5f, 0, 5}, 45},
+    // Aslant from farther east, she came to rest against the front of the east foot's bank, with
+    // the camera behind her between the feet, within the light.
+    {sample::sceneCode::duneridge, Button::Right, {12.5f, 0, 5}, 45},
     // Grumbo in the yard, aslant of the arch from the north: he came to rest against the front of
     // the west foot's bank and slid along it into the doorway, with the camera behind him between
     // the feet, within the light, for two seconds.

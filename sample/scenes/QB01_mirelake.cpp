@@ -626,7 +626,10 @@ struct WillowPlace {
 
 constexpr WillowPlace willows[] = {
     {{-12, 0, -9.5f}},
-    {{-21, 0, -3}},
+    // Back in the bank at the west cliff's foot, beyond the rubble yard: out on the turf before the
+    // bank, one who backed into it came to rest against the trunk or the rock beside it with the
+    // camera at his head.
+    {{-27.5f, 0, -3}},
     // Back in the bank at the cliff's foot, between the ways to the cliff from the arrival and from
     // the gate: at the bank's foot, it and the lamp beside it caught one who backed in between them,
     // with the camera pressed against the trunk or the lamp's stalk.

@@ -462,11 +462,11 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     }
 }
 
-TEST(LookDowns, OneWhoBacksTowardAWillowOnMirelakesIslesIsNotPressedAgainstOnTheWay) {
+TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
     // On the burr isle's lawn at its west end, beside the bank under the chute, he backs along the
     // bank's toe or up to it, where willows stood at the toe's two ends; on the willow isle he
-    // backs toward one of its two willows. The camera behind him came to rest against a trunk at
-    // his head, or in it.
+    // backs toward one of its two willows; on the near shore, toward the willow beyond the rubble
+    // yard. The camera behind him came to rest against a trunk at his head, or in it.
     constexpr float clearOfHisHead = 1.6f;
     constexpr struct {
         const char* what;
@@ -478,6 +478,7 @@ TEST(LookDowns, OneWhoBacksTowardAWillowOnMirelakesIslesIsNotPressedAgainstOnThe
         {"from the burr isle's north shore up to the chute's bank", {-7.75f, 0, 101.5f}, 0},
         {"toward the willow isle's west willow", {-2, 0, 51.5f}, 180},
         {"toward the willow isle's east willow", {5.8f, 0, 58}, 270},
+        {"toward the willow beyond the rubble yard", {-18, 0, -3}, 90},
     };
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));

@@ -363,7 +363,20 @@ void addMill(Scene& scene, Landscape& land) {
     sock(scene, millSockName, crag.centre);
     // Along the fold where the bank before the terrace's north face meets the bank at the crag's
     // west face, as along the one at the cliff's foot.
-    land.footless(foldFloor({{-30.9f, 2.0f, 50.15f}, {-34.4f, 0, 53.65f}}, 3.0f));
+    constexpr xVec3 foldTop = {-30.9f, 2.0f, 50.15f};
+    land.footless(foldFloor({foldTop, {-34.4f, 0, 53.65f}}, 3.0f));
+    // One who backs up that fold comes to its top below the terrace's, where the mushroom's foot
+    // holds him for as long as he presses on, with the camera behind him in the rim of its cap. A
+    // view there looks down on him from high above. It holds while his middle, half a hero over
+    // his feet, is between the fold's top and a little short of where it stands on one on the
+    // terrace, so that it leaves alone one who walks past the mushroom or bounces on it.
+    constexpr xVec3 heldAt = {-31.7f, foldTop.y, 50.8f};
+    constexpr xVec3 reach = {1.0f, 0, 1.0f};
+    constexpr float overTheFoldTop = 0.3f;
+    constexpr float shortOfOneOnTheTerrace = 0.6f;
+    viewWithin(scene, "MILL SPRING FOLD VIEW", heldAt - reach + xVec3{0, overTheFoldTop, 0},
+               xVec3{heldAt.x, y + shortOfOneOnTheTerrace, heldAt.z} + reach)
+        .pitch(fromAbovePitch);
 }
 
 /// A bone carved in relief on the face of the plinth that looks along +Z, which lies `face` out

@@ -561,6 +561,25 @@ TEST(LookDowns, OneWhoBacksOffTheBurrIslesCornerBesideTheEastFootsBankIsNotPress
     expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
 }
 
+TEST(LookDowns, OneWhoBacksUpTheFoldBesideTheMillsMushroomIsLookedDownOn) {
+    // From the terrace's north edge beside the springy mushroom he backs down into the fold
+    // between the banks before the terrace and the crag, and up it to its top, where the
+    // mushroom's foot holds him while he presses on. The camera behind him stayed in the rim of
+    // the mushroom's cap, a hand from his head, for as long as he pressed on; it comes there at
+    // first, so near does he start, but rises out of it.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr xVec3 from = {-32.5f, 2.4f, 50};
+    constexpr float facingTheFold = 315;
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    backUpFromRest(game, from, 2.5f, "the terrace", facingTheFold);
+    const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHisHead)
+        << "the camera is pressed against him at the fold's top";
+    expectLookedDownOn(game, "at the fold's top");
+    game.picture("grumbo backed up the fold beside the mill's mushroom");
+}
+
 /// A way to back into an open arch from far off, at a run.
 struct FromFarOff {
     const char* what;

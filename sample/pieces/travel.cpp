@@ -263,7 +263,6 @@ FeetBanks feetBanksOf(const Destination& destination, GatewayBanks banks) {
 // stop him at the vines themselves he would stand beneath it, with the camera over him against it.
 constexpr float behindTheArchFrom = 0.0f;  ///< From the middle of the arch, behind the vines.
 constexpr float behindTheArchTo = 4.0f;
-constexpr float behindTheArchHalfWidth = 2.3f;  ///< Between the feet's banks.
 constexpr float behindTheArchBelow = -1.0f;
 constexpr float behindTheArchAbove = 4.0f;
 /// Straight down, unlike other views from above: a step behind one who backs into the thorns the

@@ -88,11 +88,14 @@ void gateway(authoring::Scene& scene, Landscape& land, const std::string& name, 
              float yaw, const Destination& destination,
              GatewayBanks banks = GatewayBanks::AllRound, FeetBanksLip lip = FeetBanksLip::None);
 
+/// Half the width of the way between a gateway's feet's banks.
+inline constexpr float behindTheArchHalfWidth = 2.3f;
+
 /// How far the view from under a gateway's crown reaches before the arch, and to either side of
 /// its middle.
 struct CrownReach {
     float before = 4.0f;
-    float aside = 2.3f;  ///< Between the feet's banks.
+    float aside = behindTheArchHalfWidth;
 };
 /// Where one who backs aslant of the arch comes to rest against the front of a foot's bank, the
 /// camera behind him can stand between the feet, within the arch's light, as he slides along the

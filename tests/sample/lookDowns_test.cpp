@@ -150,6 +150,13 @@ Backing backUp(Game& game, float seconds) {
     return goWatching(game, {0, -1}, seconds);
 }
 
+/// Where a row sets him down, and which way he faces there: south, unless `yaw` says otherwise.
+struct Start {
+    const char* what;
+    xVec3 from;
+    float yaw = 180;
+};
+
 /// Sets him down at `from` facing away from what he is to back into (south, unless `yaw` says
 /// otherwise), lets any view that held where he was before give way, and backs him up for that
 /// long.
@@ -279,11 +286,7 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // comes to the rock, or it is pressed against the rock and against him before the view lifts
     // it; by the east and west faces it stayed pressed there.
     constexpr float clearOfHisHead = 1.2f;
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw = 180;
-    } starts[] = {
+    constexpr Start starts[] = {
         {"six out", {-9, 4, 73}},
         {"eight out", {-9, 4, 71}},
         {"the east face, eight out", {2.5f, 4, 80}, 90},
@@ -357,11 +360,7 @@ TEST(LookDowns, OneWhoWalksOffTheLookoutIsNotPressedAgainstOnTheWayDown) {
     constexpr float clearOfHisHead = 1.6f;
     constexpr float walking = 0.4f;  ///< Of the stick.
     constexpr float seconds = 2.5f;  ///< To the edge, down and a step on.
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } walks[] = {
+    constexpr Start walks[] = {
         {"off the east edge", {-8, top, 82}, 90},
         {"off the east edge, farther south", {-8, top, 80.5f}, 90},
         {"off the east edge, farther north", {-8, top, 83.5f}, 90},
@@ -468,11 +467,7 @@ TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
     // backs toward one of its two willows; on the near shore, toward the willow beyond the rubble
     // yard. The camera behind him came to rest against a trunk at his head, or in it.
     constexpr float clearOfHisHead = 1.6f;
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } starts[] = {
+    constexpr Start starts[] = {
         {"east along the burr chute bank's south side", {-10.75f, 0, 88.75f}, 270},
         {"east along the burr chute bank's north side", {-11.5f, 0, 99.25f}, 270},
         {"from the burr isle's north shore up to the chute's bank", {-7.75f, 0, 101.5f}, 0},
@@ -493,12 +488,9 @@ TEST(LookDowns, OneWhoBacksToTheBoardwalkByTheSwingingLogIsLookedDownOnFromAbove
     // On the burr isle's lawn before the log, he backs along the north face of the bank round one
     // of the log arch's feet to the boardwalk's head. The log swings out over the banks as high as
     // the follow camera behind him stood, and passed between them or through the camera itself.
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-    } starts[] = {
-        {"along the west foot's bank", {-1.25f, 0, 89}},
-        {"along the east foot's bank", {9, 0, 89}},
+    constexpr Start starts[] = {
+        {"along the west foot's bank", {-1.25f, 0, 89}, 0},
+        {"along the east foot's bank", {9, 0, 89}, 0},
     };
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
@@ -507,8 +499,8 @@ TEST(LookDowns, OneWhoBacksToTheBoardwalkByTheSwingingLogIsLookedDownOnFromAbove
         sample::ropeLength * (1.0f - std::cos(sample::swingingLogDegrees / degrees(1.0f)));
     const float logTop =
         game.position(sample::mirelake::logName).y + swingRise + sample::swingingLogRadius;
-    for (const auto& [what, from] : starts) {
-        const Backing seen = backUpFromRest(game, from, 2.5f, what, 0);
+    for (const auto& [what, from, yaw] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
         expectClearOfHim(seen, 1.6f, what, Jumps::Allowed);
         EXPECT_GT(globals.camera.matrix.pos.y, logTop)
             << "the camera is within the log's sweep " << what;

@@ -670,7 +670,7 @@ void plantBanks(Landscape& land) {
                      seed * 50.0f);
             break;
         case WillowFooting::Water:
-            break;
+            break;  // Nothing grows beside it in the shallows.
         }
     }
     for (const Patch& bank : {nearShore, bluff, willowIsle, burrIsle, frostBank, farShore}) {

@@ -433,18 +433,17 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
         const char* what;
         xVec3 from;
         float yaw;
-        bool steady;  ///< Set down with the camera over the foot, it catches there at first.
         bool nearby;  ///< Also from starts about this one.
     } ways[] = {
-        {"through the doorway", {12, 0, 11.5f}, 210, true, false},
-        {"slantwise toward the west foot", {10.29f, 0, 9.3f}, 170, true, true},
-        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, true, false},
+        {"through the doorway", {12, 0, 11.5f}, 210, false},
+        {"slantwise toward the west foot", {10.29f, 0, 9.3f}, 170, true},
+        {"straight in beside the west foot", {6.81f, 0, 12.48f}, 220, false},
     };
     constexpr float turns[] = {-5, 0, 5};
     constexpr xVec3 steps[] = {{0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0}, {0, 0, 0.1f}, {0, 0, -0.1f}};
     Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    for (const auto& [what, from, yaw, steady, nearby] : ways) {
+    for (const auto& [what, from, yaw, nearby] : ways) {
         for (const float turn : nearby ? std::span(turns) : std::span(turns).subspan(1, 1)) {
             for (const xVec3& step : nearby ? std::span(steps) : std::span(steps).first(1)) {
                 const std::string start = std::string(what) + " facing " +
@@ -453,8 +452,7 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
                                           std::to_string((from + step).z);
                 const Backing seen =
                     backUpSlantwise(game, from + step, yaw + turn, 3.0f, start.c_str());
-                expectClearOfHim(seen, clearOfHisHead, start,
-                                 steady ? Jumps::NotAllowed : Jumps::Allowed);
+                expectClearOfHim(seen, clearOfHisHead, start);
             }
         }
         game.picture(std::string("grumbo backed into the dream's way home ") + what);

@@ -51,6 +51,9 @@
 
 namespace {
 
+/// Of a second: the game steps sixty times a second.
+constexpr float oneFrame = 1.0f / 60;
+
 /// How much of a hero who backed into something the camera must see.
 enum class Seen {
     Head,   ///< His head, from far enough off: over a perch, or scree that gives footing.
@@ -1686,7 +1689,7 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
             const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
             nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
             if (!cameraSees(head) || drawnBetween(toadstool, head)) {
-                hidden += 1.0f / 60;
+                hidden += oneFrame;
             }
         });
         game.holdStick({0, 0});
@@ -1733,6 +1736,8 @@ TEST_P(IntoTheLights, OneWhoBacksIntoAWayHomeFromFarOffIsNotHiddenByItsLight) {
         game.tap(hero);
         ASSERT_TRUE(settle(game)) << where;
         const xBase& light = game.object(sample::gatewayLight(sample::homeGateway));
+        // Set down twice, the second time with the camera already behind him, as it is behind one
+        // who ran there.
         game.placePlayer(from, yaw);
         ASSERT_TRUE(settle(game)) << where;
         game.placePlayer(from, yaw);
@@ -1744,7 +1749,7 @@ TEST_P(IntoTheLights, OneWhoBacksIntoAWayHomeFromFarOffIsNotHiddenByItsLight) {
                 const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
                 const bool taken = game.sceneCode() != scene || globals.sceneCur->pendingPortal;
                 if (!taken && drawnBetween(light, head)) {
-                    hidden += 1.0f / 60;
+                    hidden += oneFrame;
                 }
                 return game.sceneCode() != scene;
             },

@@ -1,7 +1,8 @@
 // The Bathhouse, behind a door beside Mirelake's jetty: a tiled hall open to the evening sky, with
 // a round shower cubicle in the middle where a giant jellyfish hovers in its shower cap. Crossing
-// the gap in its curtain starts the fight; Corvel's bubble missile, or a blow while it lies low
-// after a slam, costs it a life. Its spatula then appears in the cubicle and the way back opens.
+// the gap in its curtain, or stepping in through the sheer curtain anywhere, starts the fight;
+// Corvel's bubble missile, or a blow while it lies low after a slam, costs it a life. Its spatula
+// then appears in the cubicle and the way back opens.
 
 #include <cmath>
 
@@ -203,11 +204,18 @@ void addFight(Scene& scene) {
     // The view before the way home's feet is off while the fight is on, so that nothing of the
     // fight, fought over that floor, is changed, and holds again once the boss is beaten.
     const std::string beforeTheFeet = viewWithinZone(beforeTheWayHomeView);
-    Trigger& crossing = scene.trigger(thresholdName)
-                            .box(threshold - xVec3{2.5f, 0, 0.6f}, threshold + xVec3{2.5f, 4, 0.6f})
-                            .on(Event::EnterPlayer, boss, Event::NPCFightOn)
-                            .on(Event::EnterPlayer, beforeTheFeet, Event::Disable);
-    boss.on(Event::Death, crossing, Event::Disable);
+    const auto startsTheFight = [&](Trigger& trigger) {
+        trigger.on(Event::EnterPlayer, boss, Event::NPCFightOn)
+            .on(Event::EnterPlayer, beforeTheFeet, Event::Disable);
+        boss.on(Event::Death, trigger, Event::Disable);
+    };
+    startsTheFight(scene.trigger(thresholdName)
+                       .box(threshold - xVec3{2.5f, 0, 0.6f}, threshold + xVec3{2.5f, 4, 0.6f}));
+    // The curtain gives way anywhere, so anywhere within it is in the fight. One who comes by the
+    // gap crosses the threshold first, and the fight starts there as before.
+    constexpr float curtainTop = 8.0f;
+    startsTheFight(scene.trigger(withinTheCurtainName)
+                       .cylinder(home + g_Y3 * (curtainTop / 2), cubicleRadius, curtainTop / 2));
 
     Pickup& prize = spatula(scene, prizeName, home).withheld();
     boss.on(Event::Death, prize, Event::CollisionVisibleOn);

@@ -12,6 +12,9 @@ inline constexpr const char* bossName = "MEDUSOR";
 inline constexpr const char* prizeName = "BATHHOUSE SPATULA";
 inline constexpr const char* livesName = "BATHHOUSE LIVES";
 inline constexpr const char* thresholdName = "CUBICLE THRESHOLD";
+/// The whole of the cubicle within its curtain, which is drawn sheer and can be walked through
+/// anywhere: one who comes in through it rather than by the gap starts the fight all the same.
+inline constexpr const char* withinTheCurtainName = "WITHIN THE CURTAIN";
 inline constexpr const char* wayHomeName = "TO MIRELAKE";
 /// The view from above before the way home's feet, which holds once the boss is beaten.
 inline constexpr const char* beforeTheWayHomeView = "BEFORE THE WAY HOME VIEW";

@@ -107,6 +107,41 @@ bool crossIntoTheFight(Game& game, const zNPCMedusor& boss) {
     return started;
 }
 
+/// A share of a full turn about the cubicle (from +Z toward +X) where a panel of the curtain hangs.
+class ThroughTheCurtain : public testing::TestWithParam<float> {};
+
+/// The curtain is sheer and gives way anywhere: Corvel, who walks in through a panel of it away
+/// from the gap, is in the fight as he comes through, and not before.
+TEST_P(ThroughTheCurtain, OneWhoWalksInThroughAPanelStartsTheFight) {
+    using namespace sample::bathhouse;
+    constexpr float outside = 8.0f;
+    constexpr float pleats = 0.3f;  ///< How far the curtain's folds stand off its circle.
+    Game game({.scene = sample::sceneCode::bathhouse});
+    const zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
+    const float angle = 6.2831853f * GetParam();
+    const xVec3 outward = {std::sin(angle), 0, std::cos(angle)};
+    game.placePlayer(home + outward * outside);
+    game.runSeconds(0.5f);
+    ASSERT_FALSE(boss.fightStarted) << "started with him outside";
+    xVec3 at;
+    const bool started = game.runUntil(
+        [&] {
+            game.steer(-outward);
+            at = game.playerPosition();
+            return boss.fightStarted;
+        },
+        6.0f);
+    ASSERT_TRUE(started) << "walked in to " << at.x << ", " << at.z << " and no fight";
+    // Out from the middle on his own side: not on the far side, where he would walk out by the gap.
+    const xVec3 fromTheMiddle = at - home;
+    const float out = fromTheMiddle.x * outward.x + fromTheMiddle.z * outward.z;
+    EXPECT_LT(out, cubicleRadius + pleats) << "started before the curtain";
+    EXPECT_GT(out, cubicleRadius - 1.0f) << "not started as he came through the curtain";
+}
+
+/// North, east and west-north-west, on the first, second and fourth panels.
+INSTANTIATE_TEST_SUITE_P(Bathhouse, ThroughTheCurtain, testing::Values(0.0f, 0.25f, 0.82f));
+
 /// The fight's camera keeps its distance behind the hero, so that by a wall it stands beyond it.
 /// From there it sees him through the back of the wall.
 TEST(Bathhouse, TheFightsCameraSeesTheHeroByEveryWall) {

@@ -169,14 +169,23 @@ void addLawn(Scene& scene, Landscape& land) {
     // bounce, still comes down on it beyond its rounded lip. Its cap, 1.3 across, reaches a little
     // over the foot of the bank before the face, which lies well below the cap's rim there.
     constexpr xVec3 mushroomFoot = {0, 0, 29.3f};
-    land.put(ribArch(7, 5), arch);
+    // Wide enough that a low bank that gives no footing runs all round each foot and still leaves
+    // the way through between them: one who backs into a foot from the lawn about it stops at the
+    // bank's foot and is seen over it, rather than with the camera pressed against the bone.
+    constexpr float archSpan = 11.0f;
+    land.put(ribArch(archSpan, 5), arch);
+    for (const float side : {-1.0f, 1.0f}) {
+        const RibFoot foot[] = {{arch + g_X3 * (side * archSpan / 2), archSpan}};
+        land.footless(ribFeetBank(foot, lowBench));
+    }
     land.put({.decor = (cylinder(0.06f, 1.3f, 5).moved({0, 3.7f, 0}) +
                         limb({-0.6f, 5, 0}, 0.12f, {0.6f, 5, 0}, 0.12f, 5))
                            .painted(colors::darkWood)},
              arch);
-    hangingLantern(scene, "ARCH LANTERN", arch + xVec3{2.1f, 4.2f, 0});
-    hangingVine(scene, "ARCH VINE", arch + xVec3{-2.1f, 4.2f, 0});
-    signpost(scene, land, "BASH SIGN", {2.6f, 0, 16}, 200,
+    hangingLantern(scene, "ARCH LANTERN", arch + xVec3{2.1f, 4.4f, 0});
+    hangingVine(scene, "ARCH VINE", arch + xVec3{-2.1f, 4.4f, 0});
+    // Clear of the bank round the arch's east foot, so that no one is held between them.
+    signpost(scene, land, "BASH SIGN", {2.9f, 0, 12.5f}, 200,
              "{i:button_Y} bashes straight up. Stand under the " + stressed("red target") + ".");
 
     constexpr float poppingUp = 77.0f;
@@ -734,7 +743,7 @@ void plant(Scene& scene, Landscape& land) {
     addHive(scene, land, "TARGET HIVE", targetIsle.centre + xVec3{-2, 0, -0.5f}, 20);
 
     u32 seed = 0;
-    for (const xVec3& at : {on(lawn, 6, 8),       on(lawn, -6, 24),      on(lawn, 6.5f, 21),
+    for (const xVec3& at : {on(lawn, 6, 8),       on(lawn, -6, 24),      on(lawn, 8.5f, 24),
                             on(lawn, -17, 5),     on(lawn, 19, 12),      on(lawn, -12, 30),
                             on(lawn, 17, 29),     on(lawn, -6, -8),      on(lawn, 7, -8),
                             on(green, -14, 40),   on(green, 14, 38),     on(green, -14, 60),

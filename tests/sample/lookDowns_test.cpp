@@ -277,6 +277,28 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
     game.picture("grumbo backed aslant up the bowling alley into its west rail");
 }
 
+TEST(LookDowns, OneWhoBacksIntoAFootOfStingmeadowsLawnArchIsNotPressedAgainstOnTheWay) {
+    // From the lawn out beside each foot of the arch over the way to the green. Where the feet stood
+    // bare, he came up against the bone with the camera pressed against it at his head.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } starts[] = {
+        {"the west foot, from the west", {-12, 0, 19}, 270},
+        {"the east foot, from the east", {12, 0, 19}, 90},
+    };
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
+        expectClearOfHim(seen, clearOfHisHead, std::string("backing into ") + what,
+                         Jumps::Allowed);
+        game.picture(std::string("grumbo backed into the lawn arch's ") + what);
+    }
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
     // face, to its east face between the views before and behind it, into its south-east corner

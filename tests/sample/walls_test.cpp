@@ -972,7 +972,7 @@ struct Signpost {
 };
 
 constexpr Signpost signposts[] = {
-    {sample::sceneCode::stingmeadow, "BASH SIGN", {2.6f, 0, 16}, 200},
+    {sample::sceneCode::stingmeadow, "BASH SIGN", {2.9f, 0, 12.5f}, 200},
     {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
     {sample::sceneCode::town, sample::town::danceHallSignName, sample::town::danceHallSign,
      sample::town::danceHallSignYaw, sample::town::danceHallSignBoard, Seen::Whole},

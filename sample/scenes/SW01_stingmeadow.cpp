@@ -106,6 +106,9 @@ void addBees(Scene& scene, const std::string& name, const xVec3& center, float r
     }
 }
 
+/// How far out from its middle a hive's stump stands.
+constexpr float hiveStumpRadius = 1.15f;
+
 /// A hive on a stump.
 void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
              float yaw) {
@@ -115,7 +118,7 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
         scene.table<DetailTable>().add(scene.model(model, skep()), 120.0f,
                                        {{scene.model("far skep model", skep(false)), 30.0f}});
     }
-    land.put({.solid = timber(1.15f, 2 * stump, 9).turnedZ(90)}, ground);
+    land.put({.solid = timber(hiveStumpRadius, 2 * stump, 9).turnedZ(90)}, ground);
     land.keepClear(ground, 1.6f);
     scene.prop(name, model).at(ground + g_Y3 * stump).facing(yaw).collidesExactly();
     addBees(scene, name, ground + g_Y3 * 2.2f, 2.8f, 1);
@@ -124,17 +127,22 @@ void addHive(Scene& scene, Landscape& land, const std::string& name, const xVec3
 /// A hive on a raised bed of stones, for one that stands where a hero may back into it. Its rim is
 /// too high to walk up, and it stops him far enough out that the camera behind him looks past the
 /// skep instead of into it. The rim stands upright and as low as a low bank's front, so that the
-/// camera, drawn in over the bed by the skep, still sees him over it down to his knees.
+/// camera, drawn in over the bed by the skep, still sees him over it down to his knees. The bed's
+/// top rises from the rim to the stump as a bench's seat rises to its wall, and gives no footing:
+/// one who jumps onto it slides back off, where on a level top he would walk on up to the skep
+/// and back into it with the camera pressed against him.
 void addBeddedHive(Scene& scene, Landscape& land, const std::string& name, const xVec3& ground,
                    float yaw) {
     constexpr float rim = 4.0f;
     constexpr float height = 0.4f;
-    land.put(
-        {.solid =
-             lathe({{rim, 0}, {rim, height}, {0, height}}, 14).faceted().tiled(tile::rock, 2.0f)},
-        ground);
+    constexpr float atTheStump = height + wallBenchSlope * (rim - hiveStumpRadius);
+    land.footless(
+        lathe({{rim, 0}, {rim, height}, {hiveStumpRadius, atTheStump}, {0, atTheStump}}, 14)
+            .faceted()
+            .tiled(tile::rock, 2.0f)
+            .moved(ground));
     land.keepClear(ground, rim);
-    addHive(scene, land, name, ground + g_Y3 * height, yaw);
+    addHive(scene, land, name, ground + g_Y3 * atTheStump, yaw);
 }
 
 /// A bank along the foot of the green's face, behind the mushroom too, keeps a hero who backs into

@@ -299,6 +299,21 @@ TEST(LookDowns, OneWhoBacksIntoAFootOfStingmeadowsLawnArchIsNotPressedAgainstOnT
     }
 }
 
+TEST(LookDowns, OneWhoJumpsOntoAHivesBedSlidesOffAndIsSeenClearOfTheSkep) {
+    // Dropped onto the bed of stones about Stingmeadow's gate hive, he backs into the skep. Where
+    // the bed's top was level he stood on it, and came up against the skep with the camera pressed
+    // against him.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr float lawn = 0.2f;
+    constexpr xVec3 overTheBed = {-10, 1.2f, -6};
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    const Backing seen = backUpFromRest(game, overTheBed, 2.5f, "on the bed", 135);
+    EXPECT_LT(game.playerPosition().y, lawn) << "he stands on the bed";
+    expectClearOfHim(seen, clearOfHisHead, "by the skep", Jumps::Allowed);
+    game.picture("grumbo dropped onto the gate hive's bed and backed into the skep");
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
     // face, to its east face between the views before and behind it, into its south-east corner

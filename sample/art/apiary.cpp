@@ -98,7 +98,10 @@ Feature giantFlower(u32 seed, float height) {
     const Mesh stalk =
         tube(curveThrough({{0, -0.2f, 0}, {0, 0.6f * height, -0.02f * height}, top}, height / 4.0f),
              0.11f * size, 0.07f * size, 5);
-    const Mesh leaf = petal(1.3f * size, 0.6f * size).turnedX(-25).moved({0, 0.25f * height, 0});
+    // Its leaves spread low from its foot, under the line from a camera behind one who backs into
+    // the stalk to his head: higher up the stalk they hid him from it.
+    constexpr float leafRoot = 0.45f;
+    const Mesh leaf = petal(1.3f * size, 0.6f * size).moved({0, leafRoot, 0});
     const Color color = petalColors[seed % std::size(petalColors)];
     const Mesh heart =
         lathe({{0, -0.2f}, {0.3f, 0.04f}, {0.2f, 0.15f}, {0, 0.19f}}, 7).scaled(size);

@@ -765,9 +765,19 @@ void plant(Scene& scene, Landscape& land) {
         slender(scene, land, giantFlowerStem + number, "giant flower model " + number,
                 giantFlower(seed, Dice(seed).between(4.0f, 6.5f)), at, 150.0f + seed % 4 * 20.0f);
     }
-    for (const xVec3& at : {on(lawn, -17, 13), on(crown, 8, 72), on(green, 15, 63)}) {
-        land.put(tree(++seed, colors::rose), at);
-        fallingLeaves(scene, "BLOSSOM " + std::to_string(seed), at + g_Y3 * 4.5f, 2.5f, 4.5f);
+    // The one on the lawn stands over its hive's bed, over which the camera behind one who backs
+    // into the bed comes: it is tall enough that its boughs stay over the camera there, rather
+    // than the camera looking at him from within them.
+    constexpr float overTheBed = 1.4f;
+    const struct {
+        xVec3 at;
+        float scale;
+    } blossoms[] = {
+        {on(lawn, -17, 13), overTheBed}, {on(crown, 8, 72), 1.0f}, {on(green, 15, 63), 1.0f}};
+    for (const auto& [at, scale] : blossoms) {
+        land.put(tree(++seed, colors::rose), at, 0.0f, scale);
+        fallingLeaves(scene, "BLOSSOM " + std::to_string(seed), at + g_Y3 * (4.5f * scale),
+                      2.5f * scale, 4.5f * scale);
     }
     fireflies(scene, "POLLEN", greatHive + g_Y3 * 2.0f, 5.0f);
 

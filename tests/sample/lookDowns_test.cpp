@@ -10,6 +10,9 @@
 #include <span>
 #include <string>
 
+#include "collision/level/xJSP.h"
+#include "platform/kit/atomic.h"
+#include "platform/kit/geometry.h"
 #include "player/zPlayerRecord.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/travel.h"
@@ -22,6 +25,9 @@
 #include "tests/sample/Pilot.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
+#include "world/scene/iEnv.h"
+#include "world/scene/xEnv.h"
+#include "world/scene/xScene.h"
 
 namespace {
 
@@ -299,6 +305,55 @@ TEST(LookDowns, OneWhoBacksIntoAFootOfStingmeadowsLawnArchIsNotPressedAgainstOnT
     }
 }
 
+/// How far along the line from `eye` toward `dir` it meets the triangle, or a negative distance.
+float alongToTriangle(const xVec3& eye, const xVec3& dir, const RwV3d& a, const RwV3d& b,
+                      const RwV3d& c) {
+    const xVec3 corner = {a.x, a.y, a.z};
+    const xVec3 edge1 = xVec3{b.x, b.y, b.z} - corner;
+    const xVec3 edge2 = xVec3{c.x, c.y, c.z} - corner;
+    const xVec3 across = dir.cross(edge2);
+    const float facing = edge1.dot(across);
+    if (std::fabs(facing) < 1e-9f) {
+        return -1.0f;
+    }
+    const xVec3 fromCorner = eye - corner;
+    const float u = fromCorner.dot(across) / facing;
+    const xVec3 up = fromCorner.cross(edge1);
+    const float v = dir.dot(up) / facing;
+    if (u < 0.0f || v < 0.0f || u + v > 1.0f) {
+        return -1.0f;
+    }
+    return edge2.dot(up) / facing;
+}
+
+/// Whether what is drawn of the level stands between the camera and that point of him, boughs and
+/// leaves that are only drawn as well as what he and the camera collide with. Within his own depth
+/// of the point it is what he stands against.
+bool levelDrawnHides(const xVec3& him) {
+    constexpr float hisDepth = 0.45f;
+    const xVec3 eye = globals.camera.matrix.pos;
+    const float length = (him - eye).length();
+    const xVec3 dir = (him - eye) / length;
+    for (const RpAtomic* atomic : globals.camera.scene->env->geom->jsp->clump->atomics) {
+        const RpMorphTarget& shape = atomic->geometry->morphTargets.front();
+        const xVec3 middle = {shape.boundingSphere.center.x, shape.boundingSphere.center.y,
+                              shape.boundingSphere.center.z};
+        const float nearest = std::clamp((middle - eye).dot(dir), 0.0f, length);
+        if ((eye + dir * nearest - middle).length() > shape.boundingSphere.radius) {
+            continue;
+        }
+        for (const RpTriangle& triangle : atomic->geometry->triangles) {
+            const float along = alongToTriangle(eye, dir, shape.verts[triangle.vertIndex[0]],
+                                                shape.verts[triangle.vertIndex[1]],
+                                                shape.verts[triangle.vertIndex[2]]);
+            if (along > 0.0f && along < length - hisDepth) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST(LookDowns, OneWhoJumpsOntoAHivesBedSlidesOffAndIsSeenClearOfTheSkep) {
     // Dropped onto the bed of stones about Stingmeadow's gate hive, he backs into the skep. Where
     // the bed's top was level he stood on it, and came up against the skep with the camera pressed
@@ -312,6 +367,33 @@ TEST(LookDowns, OneWhoJumpsOntoAHivesBedSlidesOffAndIsSeenClearOfTheSkep) {
     EXPECT_LT(game.playerPosition().y, lawn) << "he stands on the bed";
     expectClearOfHim(seen, clearOfHisHead, "by the skep", Jumps::Allowed);
     game.picture("grumbo dropped onto the gate hive's bed and backed into the skep");
+}
+
+TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeaves) {
+    // On Stingmeadow's lawn: toward the bed of the hive under the blossom, where the camera behind
+    // him stood within its boughs, and toward giant flowers, whose leaves stood out from the stalk
+    // over the line from the camera to his head.
+    constexpr float headHeights[] = {0.7f, 1.0f};
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } starts[] = {
+        {"the blossom, from the gate", {-15, 0, 4}, 180},
+        {"the giant flower by the pitch", {10, 0, -11}, 180},
+        {"the giant flower by the green's east end", {-2.5f, 0, 26.5f}, 270},
+    };
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : starts) {
+        backUpFromRest(game, from, 2.5f, what, yaw);
+        const xVec3 feet = game.playerPosition();
+        EXPECT_FALSE(std::ranges::all_of(headHeights, [&](float height) {
+            return levelDrawnHides(feet + xVec3{0, height, 0});
+        })) << "his head is hidden backing into "
+            << what;
+        game.picture(std::string("grumbo backed into ") + what);
+    }
 }
 
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {

@@ -728,18 +728,25 @@ void raiseHills(Scene& scene, Landscape& land) {
     rescueZone(scene, "LOWLAND", {-150, lowland - 4, -100}, {150, lowland + 7, 200});
 }
 
-/// Round the lawn, but for where the slide comes in and the green rises.
+/// Round the lawn, but for where the slide comes in and the green rises: from beside the green's
+/// east end round by the way home to the slide, and on from the slide's north bank to the green's
+/// west end, where one who backed off the edge slid down onto the rock below it with the camera
+/// pressed against the rim.
 void fenceLawn(Landscape& land) {
-    constexpr float first = 0.115f;
-    constexpr float last = 0.74f;
-    constexpr int panels = 18;
-    const auto post = [&](int index) {
-        const xVec3 edge = lawn.edge(first + (last - first) * index / panels);
-        return edge + (lawn.centre - edge).normal() * 0.8f;
-    };
-    for (int panel = 0; panel < panels; ++panel) {
-        const xVec3 span = post(panel + 1) - post(panel);
-        land.put(fence(span.length()), post(panel), std::atan2(-span.z, span.x) / radians(1));
+    const struct {
+        float first;  ///< Of a turn round the lawn, from +Z toward +X.
+        float last;
+        int panels;
+    } runs[] = {{0.115f, 0.74f, 18}, {0.835f, 0.9f, 5}};
+    for (const auto& [first, last, panels] : runs) {
+        const auto post = [&](int index) {
+            const xVec3 edge = lawn.edge(first + (last - first) * index / panels);
+            return edge + (lawn.centre - edge).normal() * 0.8f;
+        };
+        for (int panel = 0; panel < panels; ++panel) {
+            const xVec3 span = post(panel + 1) - post(panel);
+            land.put(fence(span.length()), post(panel), std::atan2(-span.z, span.x) / radians(1));
+        }
     }
 }
 

@@ -396,6 +396,20 @@ TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeav
     }
 }
 
+TEST(LookDowns, OneWhoBacksToTheLawnsEdgeBesideTheSlideStaysOnTheLawnClearOfTheCamera) {
+    // On Stingmeadow's lawn between the slide and the green, where no fence ran along the edge, he
+    // backed off it onto the rock below the rim, with the camera pressed against the rim.
+    constexpr float clearOfHisHead = 1.6f;
+    constexpr float belowTheLawn = -0.2f;
+    constexpr xVec3 from = {-15, 0, 26.5f};
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    const Backing seen = backUpFromRest(game, from, 2.5f, "on the lawn", 90);
+    EXPECT_GT(game.playerPosition().y, belowTheLawn) << "he backed off the lawn";
+    expectClearOfHim(seen, clearOfHisHead, "by the lawn's edge", Jumps::Allowed);
+    game.picture("grumbo backed to the lawn's edge beside the slide");
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
     // face, to its east face between the views before and behind it, into its south-east corner

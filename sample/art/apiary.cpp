@@ -95,9 +95,11 @@ Image honeycombImage() {
 Feature giantFlower(u32 seed, float height) {
     const float size = 0.9f + 0.13f * height;
     const xVec3 top = {0, height, 0.12f * height};
+    // Slender enough that the camera, which passes it, sees past it either side of one who backs
+    // into it.
     const Mesh stalk =
         tube(curveThrough({{0, -0.2f, 0}, {0, 0.6f * height, -0.02f * height}, top}, height / 4.0f),
-             0.11f * size, 0.07f * size, 5);
+             0.07f * size, 0.045f * size, 5);
     // Its leaves spread low from its foot, under the line from a camera behind one who backs into
     // the stalk to his head: higher up the stalk they hid him from it.
     constexpr float leafRoot = 0.45f;

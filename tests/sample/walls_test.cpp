@@ -666,6 +666,8 @@ TEST(Walls, GrumboBackedIntoTheBenchBesideACheckpointPoleBeyondAGateStaysInThePi
     }
 }
 
+bool drawnBetween(const xBase& thing, const xVec3& him);
+
 /// Sets him down with his back to the slender thing `name` that stands at `post`, facing toward
 /// `middle`, and lets the camera settle behind him: a thing that stopped it would leave it a hand's
 /// breadth from his head.
@@ -862,8 +864,16 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     ASSERT_TRUE(settle(game, 30));
     for (const auto& [flower, middle] : flowers) {
-        expectCameraPassesBehind(
-            game, sample::stingmeadow::giantFlowerStem + std::to_string(flower), middle);
+        const std::string name = sample::stingmeadow::giantFlowerStem + std::to_string(flower);
+        expectCameraPassesBehind(game, name, middle);
+        // Past the stalk, the camera sees his head to one side of it or the other.
+        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        const xVec3 sight = (head - globals.camera.matrix.pos).horizontal().normal();
+        const xVec3 aside = xVec3{-sight.z, 0, sight.x} * 0.15f;
+        const xVec3 points[] = {head - aside, head, head + aside};
+        EXPECT_FALSE(std::ranges::all_of(
+            points, [&](const xVec3& point) { return drawnBetween(game.object(name), point); }))
+            << "the stalk hides his head at " << name;
     }
     game.picture("corvel before a giant flower of the green");
 }

@@ -283,28 +283,6 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
     game.picture("grumbo backed aslant up the bowling alley into its west rail");
 }
 
-TEST(LookDowns, OneWhoBacksIntoAFootOfStingmeadowsLawnArchIsNotPressedAgainstOnTheWay) {
-    // From the lawn out beside each foot of the arch over the way to the green. Where the feet stood
-    // bare, he came up against the bone with the camera pressed against it at his head.
-    constexpr float clearOfHisHead = 1.6f;
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } starts[] = {
-        {"the west foot, from the west", {-12, 0, 19}, 270},
-        {"the east foot, from the east", {12, 0, 19}, 90},
-    };
-    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    for (const auto& [what, from, yaw] : starts) {
-        const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
-        expectClearOfHim(seen, clearOfHisHead, std::string("backing into ") + what,
-                         Jumps::Allowed);
-        game.picture(std::string("grumbo backed into the lawn arch's ") + what);
-    }
-}
-
 /// How far along the line from `eye` toward `dir` it meets the triangle, or a negative distance.
 float alongToTriangle(const xVec3& eye, const xVec3& dir, const RwV3d& a, const RwV3d& b,
                       const RwV3d& c) {
@@ -354,21 +332,6 @@ bool levelDrawnHides(const xVec3& him) {
     return false;
 }
 
-TEST(LookDowns, OneWhoJumpsOntoAHivesBedSlidesOffAndIsSeenClearOfTheSkep) {
-    // Dropped onto the bed of stones about Stingmeadow's gate hive, he backs into the skep. Where
-    // the bed's top was level he stood on it, and came up against the skep with the camera pressed
-    // against him.
-    constexpr float clearOfHisHead = 1.6f;
-    constexpr float lawn = 0.2f;
-    constexpr xVec3 overTheBed = {-10, 1.2f, -6};
-    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    const Backing seen = backUpFromRest(game, overTheBed, 2.5f, "on the bed", 135);
-    EXPECT_LT(game.playerPosition().y, lawn) << "he stands on the bed";
-    expectClearOfHim(seen, clearOfHisHead, "by the skep", Jumps::Allowed);
-    game.picture("grumbo dropped onto the gate hive's bed and backed into the skep");
-}
-
 TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeaves) {
     // On Stingmeadow's lawn: toward the bed of the hive under the blossom, where the camera behind
     // him stood within its boughs, and toward giant flowers, whose leaves stood out from the stalk
@@ -396,18 +359,33 @@ TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeav
     }
 }
 
-TEST(LookDowns, OneWhoBacksToTheLawnsEdgeBesideTheSlideStaysOnTheLawnClearOfTheCamera) {
-    // On Stingmeadow's lawn between the slide and the green, where no fence ran along the edge, he
-    // backed off it onto the rock below the rim, with the camera pressed against the rim.
+TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainstOnTheWay) {
+    // Into a foot of the arch over the way to the green from out beside it, where the feet stood
+    // bare and he came up against the bone; into the gate hive's skep, dropped onto its bed, where
+    // the bed's top was level and he stood on it; and toward the lawn's edge between the slide and
+    // the green, where no fence ran and he backed off the edge onto the rock below the rim. Each
+    // time the camera was pressed against him.
     constexpr float clearOfHisHead = 1.6f;
-    constexpr float belowTheLawn = -0.2f;
-    constexpr xVec3 from = {-15, 0, 26.5f};
+    constexpr float onTheLawn = 0.2f;  ///< Over or under its height.
+    constexpr struct {
+        const char* what;
+        xVec3 from;
+        float yaw;
+    } starts[] = {
+        {"into the arch's west foot, from the west", {-12, 0, 19}, 270},
+        {"into the arch's east foot, from the east", {12, 0, 19}, 90},
+        {"into the gate hive, from its bed", {-10, 1.2f, -6}, 135},
+        {"toward the edge beside the slide", {-15, 0, 26.5f}, 90},
+    };
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    const Backing seen = backUpFromRest(game, from, 2.5f, "on the lawn", 90);
-    EXPECT_GT(game.playerPosition().y, belowTheLawn) << "he backed off the lawn";
-    expectClearOfHim(seen, clearOfHisHead, "by the lawn's edge", Jumps::Allowed);
-    game.picture("grumbo backed to the lawn's edge beside the slide");
+    for (const auto& [what, from, yaw] : starts) {
+        const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
+        EXPECT_NEAR(game.playerPosition().y, 0.0f, onTheLawn)
+            << "he is not on the lawn, backed " << what;
+        expectClearOfHim(seen, clearOfHisHead, std::string("backing ") + what, Jumps::Allowed);
+        game.picture(std::string("grumbo backed across stingmeadow's lawn ") + what);
+    }
 }
 
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {

@@ -73,6 +73,8 @@ constexpr float offTheLine = 1.0f;
 /// cosine of her place round it.
 constexpr float runRadius = 8.0f;
 constexpr float inPlace = 0.97f;
+/// How far on round the ring she makes for, as she runs round it.
+constexpr float runAhead = 3.0f;
 
 /// Outside the railing, she comes back in by the mouth: from this far out in front of it, once
 /// within this far either side of its middle, whose posts stand 5.3 from it.
@@ -251,6 +253,16 @@ private:
         return pressed_[(frames_ - ago + pressedKept) % pressedKept];
     }
 
+    /// Where the keys that she has pressed will have taken her by the time keys pressed now
+    /// reach the game.
+    xVec2 whereKeysTakeHer() const {
+        xVec2 place = me();
+        for (int frame = 1; frame <= game_.reactionFrames(); ++frame) {
+            place += pressedFor(frame) / static_cast<float>(host::framesPerSecond);
+        }
+        return place;
+    }
+
     /// Toward `place`, letting go as close to it as she will carry on.
     void steerTo(const xVec2& place, float strength = 1.0f) {
         xVec2 way = place - me();
@@ -318,10 +330,11 @@ private:
             }
             stepAside_ = sideAwayFromTheAim();
         } else if (state == BeamState::Fire && lastBeam_ != BeamState::Fire) {
-            // She sees the line that the beam takes and runs away from it, whichever way she went.
+            // She sees the line that the beam takes and runs away from it, whichever way she went,
+            // from the side that her keys will have taken her to by the time they change.
             const xVec2 line = beam->beam[0].dir;
             const xVec2 across = {line.y, -line.x};
-            const float aside = across.dot(me() - level(ghost_.get_center()));
+            const float aside = across.dot(whereKeysTakeHer() - level(ghost_.get_center()));
             if (std::fabs(aside) > onTheLine) {
                 wayRound_ = roundward.dot(across) * aside >= 0.0f ? 1.0f : -1.0f;
             } else if (std::fabs(going) > standingSpeed) {
@@ -352,7 +365,10 @@ private:
         }
         lastBeam_ = state;
         const float wayIn = runRadius - fromCentre.length();
-        const xVec2 way = roundward * (wayRound_ * 3.0f) + outward * wayIn;
+        // Far enough on round the ring that she does not let go of the keys for having come as
+        // near it as she would carry on: for a slow hand that is farther than a fixed step.
+        const float onRound = std::max(runAhead, carriesOn() + runAhead / 2);
+        const xVec2 way = roundward * (wayRound_ * onRound) + outward * wayIn;
         if (beaming && state == BeamState::Focus && turnedAtTheGlow_) {
             steerTo(me() + heldOffTheLine(lineToHer(), way));
         } else if (beaming && (state == BeamState::Fire || state == BeamState::Unfocus)) {

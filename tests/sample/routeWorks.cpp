@@ -408,9 +408,11 @@ bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f)
 /// from one who comes near: by the keys, which come to it late, he blows missiles at it first from
 /// just inside the way in, where it has not noticed him. He walks the last steps there straight
 /// toward it, so that the camera looks at it from behind him, as the missile's aim turns him, and
-/// no faster, so as not to run on into its notice. Should it notice him, or the missiles miss, he
-/// spins it after all.
-constexpr xVec3 launchAtTheChuck = {-1.0f, 0, yardSouth(chuckYard) + 1.0f};
+/// no faster, so as not to run on into its notice. He stands near the middle of the way in: a
+/// little further aside, the camera looks down on him from over the wall beside the gap, and the
+/// aim, which turns him the way that the camera looks, would send the missile off sideways. Should
+/// it notice him, or the missiles miss, he spins it after all.
+constexpr xVec3 launchAtTheChuck = {-0.4f, 0, yardSouth(chuckYard) + 1.0f};
 constexpr float walkUpToTheLaunch = 2.0f;
 constexpr int missilesAtTheChuck = 6;
 

@@ -625,7 +625,9 @@ struct WillowPlace {
 };
 
 constexpr WillowPlace willows[] = {
-    {{-12, 0, -9.5f}},
+    // Back in the bank at the south cliff's foot, beyond the rubble yard's crate: out on the turf,
+    // one who backed into it came to rest against the trunk with the camera at his head.
+    {{-12, 0, -16.5f}},
     // Back in the bank at the west cliff's foot, beyond the rubble yard: out on the turf before the
     // bank, one who backed into it came to rest against the trunk or the rock beside it with the
     // camera at his head.

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "collision/level/xJSP.h"
 #include "platform/kit/atomic.h"
@@ -573,8 +574,8 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
 TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
     // On the burr isle's lawn at its west end, beside the bank under the chute, he backs along the
     // bank's toe or up to it, where willows stood at the toe's two ends; on the willow isle he
-    // backs toward one of its two willows; on the near shore, toward the willow beyond the rubble
-    // yard. The camera behind him came to rest against a trunk at his head, or in it.
+    // backs toward one of its two willows; on the near shore, toward the two willows beyond the
+    // rubble yard. The camera behind him came to rest against a trunk at his head, or in it.
     constexpr float clearOfHisHead = 1.6f;
     constexpr Start starts[] = {
         {"east along the burr chute bank's south side", {-10.75f, 0, 88.75f}, 270},
@@ -582,14 +583,21 @@ TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
         {"from the burr isle's north shore up to the chute's bank", {-7.75f, 0, 101.5f}, 0},
         {"toward the willow isle's west willow", {-2, 0, 51.5f}, 180},
         {"toward the willow isle's east willow", {5.8f, 0, 58}, 270},
-        {"toward the willow beyond the rubble yard", {-18, 0, -3}, 90},
+        {"toward the willow west of the rubble yard", {-18, 0, -3}, 90},
+    };
+    // Coming to the trunk in the bank at the south cliff's foot, the camera steps in to it.
+    constexpr Start steppingIn[] = {
+        {"toward the willow south of the rubble yard", {-12, 0, -6.5f}, 0},
     };
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
-    for (const auto& [what, from, yaw] : starts) {
-        const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
-        expectClearOfHim(seen, clearOfHisHead, what);
-        game.picture(std::string("grumbo backed ") + what);
+    for (const auto& [rows, jumps] : {std::pair{std::span<const Start>(starts), Jumps::NotAllowed},
+                                      {std::span<const Start>(steppingIn), Jumps::Allowed}}) {
+        for (const auto& [what, from, yaw] : rows) {
+            const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
+            expectClearOfHim(seen, clearOfHisHead, what, jumps);
+            game.picture(std::string("grumbo backed ") + what);
+        }
     }
 }
 

@@ -338,11 +338,7 @@ TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeav
     // him stood within its boughs, and toward giant flowers, whose leaves stood out from the stalk
     // over the line from the camera to his head.
     constexpr float headHeights[] = {0.7f, 1.0f};
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } starts[] = {
+    constexpr Start starts[] = {
         {"the blossom, from the gate", {-15, 0, 4}, 180},
         {"the giant flower by the pitch", {10, 0, -11}, 180},
         {"the giant flower by the green's east end", {-2.5f, 0, 26.5f}, 270},
@@ -368,11 +364,7 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
     // time the camera was pressed against him.
     constexpr float clearOfHisHead = 1.6f;
     constexpr float onTheLawn = 0.2f;  ///< Over or under its height.
-    constexpr struct {
-        const char* what;
-        xVec3 from;
-        float yaw;
-    } starts[] = {
+    constexpr Start starts[] = {
         {"into the arch's west foot, from the west", {-12, 0, 19}, 270},
         {"into the arch's east foot, from the east", {12, 0, 19}, 90},
         {"into the gate hive, from its bed", {-10, 1.2f, -6}, 135},

@@ -6,33 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <limits>
 #include <numbers>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "collision/level/iCollide.h"
-#include "collision/shapes/xCollis.h"
 #include "foundation/math/xMath.h"
-#include "npc/common/zNPCCommon.h"
-#include "npc/manager/NpcType.h"
-#include "npc/manager/zNPCMgr.h"
-#include "player/rescue/oobShared.h"
-#include "player/zPlayerRecord.h"
-#include "render/model/xModel.h"
-#include "sample/art/badlands.h"
 #include "sample/art/nature.h"
-#include "sample/pieces/checkpoint.h"
 #include "sample/pieces/heading.h"
 #include "sample/pieces/platforms.h"
 #include "sample/pieces/travel.h"
 #include "sample/scenes/bathhousePlan.h"
 #include "sample/scenes/duneridgePlan.h"
-#include "sample/scenes/cellarPlan.h"
 #include "sample/scenes/graveyardPlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
@@ -41,34 +26,14 @@
 #include "sample/scenes/villainsYardPlan.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
+#include "tests/sample/inThePicture.h"
 #include "tests/sample/sceneTable.h"
-#include "world/entity/xEnt.h"
-#include "world/entity/zEntAnim.h"
 #include "world/events/zEvent.h"
 #include "world/flow/zGlobals.h"
-#include "world/scene/xScene.h"
-#include "world/scene/zScene.h"
 
 namespace {
 
-/// Of a second: the game steps sixty times a second.
-constexpr float oneFrame = 1.0f / 60;
-
-/// How much of a hero who backed into something the camera must see.
-enum class Seen {
-    Head,   ///< His head, from far enough off: over a perch, or scree that gives footing.
-    Whole,  ///< Down to his knees, over a bank, bench, kerb or sill low enough for that.
-};
-
-struct Backing {
-    const char* scene;
-    const char* what;
-    xVec3 from;  ///< On the ground, a few steps short of the cliff.
-    float yaw;   ///< Facing away from it, so that the camera stands between him and it.
-    Seen seen = Seen::Whole;
-};
-
-constexpr Backing backings[] = {
+constexpr BackingRow backings[] = {
     // Each row on a kerb's top, where the camera looks down from above and the stick steers by the
     // picture, follows one where it does not, so that the camera is behind him as he backs up.
     {sample::sceneCode::mossgate, "the valley's foot", {0, 0, -4}, 0},
@@ -412,117 +377,10 @@ constexpr Backing backings[] = {
      Seen::Head},
 };
 
-/// What the camera keeps between itself and his head when nothing is in its way.
-constexpr float usualDistance = 5.0f;
-/// How high his knees are over his feet, and how near the camera's line to them may pass what he
-/// stands against, which he hides himself.
-constexpr float kneeHeight = 0.3f;
-constexpr float hisDepth = 0.45f;
-
-bool isCheckpointPole(const xEnt* ent) {
-    return ent && ent->asset && ent->asset->modelID == checkpointModelID;
-}
-
-/// Whether the camera sees that point of him, or something solid stands between them: a wall, a
-/// bench, or a gate's bars or pillars, which the camera itself passes. A checkpoint's pole collides
-/// as a square a unit across, but what is drawn of it is a pole a sixth as thick, and so it is
-/// looked past.
-bool cameraSees(const xVec3& him) {
-    const xVec3 eye = globals.camera.matrix.pos;
-    const float length = (him - eye).length();
-    const xRay3 sight = {
-        eye, (him - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
-    const CollisionMask solid = {CollisionClass::Static, CollisionClass::Dynamic,
-                                 CollisionClass::Level};
-    std::vector<std::pair<xEnt*, CollisionMask>> lookedPast;
-    xCollis hit;
-    bool hidden = false;
-    while (xRayHitsSceneFlags(globals.camera.scene, sight, hit, CollisionClass::Player, solid)) {
-        if (!isCheckpointPole(hit.object)) {
-            hidden = hit.dist <= length - hisDepth;
-            break;
-        }
-        lookedPast.emplace_back(hit.object, hit.object->gatheredBy);
-        hit.object->gatheredBy = {};
-        hit = {};
-    }
-    for (const auto& [pole, gatheredBy] : lookedPast) {
-        pole->gatheredBy = gatheredBy;
-    }
-    return !hidden;
-}
-
-bool cameraSeesHisKnees(const xVec3& feet) {
-    return cameraSees(feet + xVec3{0, kneeHeight, 0});
-}
-
-/// By the cheat's button, once the scene has settled.
-void switchToGrumbo(Game& game) {
-    ASSERT_TRUE(settle(game, 30));
-    game.tap(Button::Left);
-    ASSERT_TRUE(settle(game));
-    ASSERT_EQ(gCurrentPlayer, Character::Grumbo);
-}
-
-/// Where a test of its own backs him up from, facing away from what he backs into.
-struct BackingPlace {
-    const char* what;
-    xVec3 from;
-    float yaw;
-};
-
-/// Sets him down there, facing that way, and backs him up until something stops him, for long
-/// enough that he comes to rest with the camera settled behind him.
-void backUpFrom(Game& game, const xVec3& from, float yaw) {
-    game.placePlayer(from, yaw);
-    ASSERT_TRUE(settle(game));
-    game.holdStick({0, -1});
-    game.runSeconds(4.0f);
-    ASSERT_TRUE(settle(game));
-    game.runSeconds(0.5f);
-}
-
-/// Whether the camera stands clear of the head of one who backed up, and sees him down to his
-/// knees.
-void expectSeenWhole(const xVec3& position, const std::string& where) {
-    const xVec3 head = position + xVec3{0, 0.7f, 0};
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-        << "the camera is pressed against him " << where;
-    EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << where;
-}
-
-/// Stills the robots, tikis and machines of the scene, which would come for him as he backs up by
-/// them: hurt, he would be knocked about and could lose a life, and what one row cost him would be
-/// left to the rows after it. Beaten, they would open the gates that the rows back him into.
-void stillTheFoes() {
-    for (zNPCCommon* npc : zNPCMgr_GetNPCList()) {
-        const NpcFamily family = familyOf(npc->SelfType());
-        if (family == NpcFamily::Robot || family == NpcFamily::Tiki ||
-            family == NpcFamily::Duplotron) {
-            zEntEvent(npc, Event::NPCSetActiveOff);
-        }
-    }
-}
-
-/// Boots `scene` as Grumbo, with its foes stilled, and hands `visit` each of the table's rows that
-/// lie in it, in order, stopping at the first row that fails fatally.
-template <typename Visit>
-void asGrumboAtEachRow(const std::string& scene, std::span<const Backing> rows, Visit visit) {
-    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    stillTheFoes();
-    for (const Backing& row : rowsIn(rows, scene)) {
-        visit(game, row);
-        if (testing::Test::HasFatalFailure()) {
-            return;
-        }
-    }
-}
-
 class Walls : public testing::TestWithParam<std::string> {};
 
 TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
-    asGrumboAtEachRow(GetParam(), backings, [](Game& game, const Backing& backing) {
+    asGrumboAtEachRow(GetParam(), backings, [](Game& game, const BackingRow& backing) {
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, backing.from, backing.yaw)) << backing.what;
         const xVec3 position = game.playerPosition();
         const xVec3 head = position + xVec3{0, 0.7f, 0};
@@ -666,57 +524,6 @@ TEST(Walls, GrumboBackedIntoTheBenchBesideACheckpointPoleBeyondAGateStaysInThePi
     }
 }
 
-bool drawnBetween(const xBase& thing, const xVec3& him);
-
-/// Sets him down with his back to the slender thing `name` that stands at `post`, facing toward
-/// `middle`, and lets the camera settle behind him: a thing that stopped it would leave it a hand's
-/// breadth from his head.
-void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& post,
-                              const xVec3& middle) {
-    const xVec3 away = (middle - post).horizontal().normal();
-    const float yaw = std::atan2(away.x, away.z) * 180.0f / std::numbers::pi_v<float>;
-    game.placePlayer(post + away * 0.8f, yaw);
-    ASSERT_TRUE(settle(game)) << name;
-    game.runSeconds(1.0f);
-    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-        << "the camera is pressed against him at " << name;
-}
-
-void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& middle) {
-    expectCameraPassesBehind(game, name, game.position(name), middle);
-}
-
-TEST(Walls, TheCameraOfOneWhoStandsBeforeALampPostPassesIt) {
-    // He stands with his back to the post, facing the square; so slender a post he slips round
-    // when he backs into it.
-    Game game({.scene = sample::sceneCode::town});
-    ASSERT_TRUE(settle(game, 30));
-    for (std::size_t lamp = 1; lamp <= std::size(sample::town::squareLampYaws); ++lamp) {
-        expectCameraPassesBehind(game, sample::town::squareLampStem + std::to_string(lamp),
-                                 sample::town::square);
-    }
-    game.picture("corvel before a lamp post of the square");
-}
-
-TEST(Walls, TheCameraOfOneWhoStandsBeforeALanternByTheDanceHallPassesItsStalk) {
-    // He stands with his back to the stalk, come from the road, from the way in between the two,
-    // and from the lawn beyond.
-    using namespace sample::town;
-    Game game({.scene = sample::sceneCode::town});
-    ASSERT_TRUE(settle(game, 30));
-    for (std::size_t lantern = 0; lantern < std::size(danceHallLanterns); ++lantern) {
-        const xVec3 stalk = danceHallLanterns[lantern];
-        const float outward = stalk.x > danceHallDoor.x ? 1.0f : -1.0f;
-        const std::string name = danceHallLanternStem + std::to_string(lantern + 1);
-        for (const xVec3& toward : {xVec3{0, 0, -3}, xVec3{-outward * 3, 0, 0},
-                                    xVec3{outward * 3, 0, 0}}) {
-            expectCameraPassesBehind(game, name, stalk, stalk + toward);
-        }
-    }
-    game.picture("corvel before a lantern by the dance hall");
-}
-
 TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
     // From the lawn about it, off its middle, where he would slip round the stalk under the cap
     // and come to rest against its side: the camera behind him stops under the cap, which leaves it
@@ -851,100 +658,6 @@ TEST(Walls, GrumboBackedIntoTheBankBeforeTheRisenCombsEndIsSeenOverIt) {
     game.picture("grumbo backed into the bank before the risen comb's end");
 }
 
-TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
-    // He stands with his back to the stalk, facing the middle of the lawn or the green that it
-    // stands on, as he would stop against it backing in from there.
-    constexpr xVec3 lawn = {0, 0, 13};
-    constexpr xVec3 green = {0, 6, 52};
-    constexpr struct {
-        int flower;
-        xVec3 middle;
-    } flowers[] = {{1, lawn},   {2, lawn},   {3, lawn},  {6, lawn},
-                   {10, green}, {13, green}, {14, green}};
-    Game game({.scene = sample::sceneCode::stingmeadow});
-    ASSERT_TRUE(settle(game, 30));
-    for (const auto& [flower, middle] : flowers) {
-        const std::string name = sample::stingmeadow::giantFlowerStem + std::to_string(flower);
-        expectCameraPassesBehind(game, name, middle);
-        // Past the stalk, the camera sees his head to one side of it or the other.
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        const xVec3 sight = (head - globals.camera.matrix.pos).horizontal().normal();
-        const xVec3 aside = xVec3{-sight.z, 0, sight.x} * 0.15f;
-        const xVec3 points[] = {head - aside, head, head + aside};
-        EXPECT_FALSE(std::ranges::all_of(
-            points, [&](const xVec3& point) { return drawnBetween(game.object(name), point); }))
-            << "the stalk hides his head at " << name;
-    }
-    game.picture("corvel before a giant flower of the green");
-}
-
-TEST(Walls, TheCameraOfOneWhoStandsBeforeAPinePassesItsTrunkBeneathItsBoughs) {
-    // He stands with his back to the trunk, facing the middle of the top that it stands on. The
-    // camera beyond the trunk is lower than the lowest boughs, so that none are between it and him.
-    using namespace sample::duneridge;
-    constexpr xVec3 shoulder = {0, 8, 110};
-    constexpr xVec3 windTop = {-46, 8, 110};
-    constexpr xVec3 summit = {-105, 15, 110};
-    constexpr xVec3 middles[] = {shoulder, shoulder, shoulder, windTop, windTop, summit, summit};
-    static_assert(std::size(middles) == std::size(pines));
-    Game game({.scene = sample::sceneCode::duneridge});
-    ASSERT_TRUE(settle(game, 30));
-    for (std::size_t pine = 0; pine < std::size(pines); ++pine) {
-        const std::string name = pineStem + std::to_string(pine + 1);
-        expectCameraPassesBehind(game, name, middles[pine]);
-        EXPECT_LT(globals.camera.matrix.pos.y - pines[pine].foot.y,
-                  sample::snowyPineBoughsFrom * pines[pine].scale)
-            << "the camera looks at him through the boughs of " << name;
-    }
-    game.picture("corvel before a pine of the summit");
-}
-
-TEST(Walls, TheCameraOfOneWhoStandsBeforeARibArchsFootPassesItsShank) {
-    // He stands with his back to a shank, facing the middle of its arch or away from the arch.
-    using namespace sample::duneridge;
-    constexpr xVec3 windTop = {-46, 8, 110};
-    const xVec3 yardAcross = g_X3 * (yardArchSpan / 2);
-    const xVec3 windTopAcross = g_Z3 * (windTopArchSpan / 2);
-    const struct {
-        const char* arch;
-        xVec3 foot;
-        xVec3 middle;
-    } shanks[] = {
-        {yardArchName, yardArch + yardAcross, yardArch},
-        {yardArchName, yardArch + yardAcross, yardArch + yardAcross * 2},
-        {yardArchName, yardArch - yardAcross, yardArch},
-        {yardArchName, yardArch - yardAcross, yardArch - yardAcross * 2},
-        {windTopArchName, windTop + windTopAcross, windTop},
-        {windTopArchName, windTop + windTopAcross, windTop + windTopAcross * 2},
-        {windTopArchName, windTop - windTopAcross, windTop},
-        {windTopArchName, windTop - windTopAcross, windTop - windTopAcross * 2},
-    };
-    Game game({.scene = sample::sceneCode::duneridge});
-    ASSERT_TRUE(settle(game, 30));
-    for (const auto& [arch, foot, middle] : shanks) {
-        expectCameraPassesBehind(game, arch, foot, middle);
-    }
-    game.picture("corvel before a foot of the wind top's arch");
-}
-
-TEST(Walls, TheCameraOfOneWhoStandsBeforeACheckpointPassesItsPole) {
-    // He stands with his back to the pole, facing the middle of the top that it stands on.
-    constexpr struct {
-        const char* checkpoint;
-        xVec3 middle;
-    } checkpoints[] = {{"YARD CHECKPOINT", {0, 0, 43}},
-                       {"HALFWAY CHECKPOINT", {0, 5, 85}},
-                       {"SHOULDER CHECKPOINT", {0, 8, 110}},
-                       {"TOP CHECKPOINT", {-46, 8, 110}},
-                       {"SUMMIT CHECKPOINT", {-105, 15, 110}}};
-    Game game({.scene = sample::sceneCode::duneridge});
-    ASSERT_TRUE(settle(game, 30));
-    for (const auto& [checkpoint, middle] : checkpoints) {
-        expectCameraPassesBehind(game, sample::checkpointPole(checkpoint), middle);
-    }
-    game.picture("corvel before the checkpoint of the summit");
-}
-
 TEST(Walls, OneWhoStandsToBowlSeesTheTargetUpTheAlley) {
     // Within Stingmeadow's bowling alley and about its splays the camera looks down from high
     // above, which would leave the target beyond the top of the picture of one who stands in the
@@ -967,131 +680,6 @@ TEST(Walls, OneWhoStandsToBowlSeesTheTargetUpTheAlley) {
             << bowler.z;
     }
     game.picture("corvel standing to bowl");
-}
-
-/// A sign whose post a hero may back into, from before its board and from behind it.
-struct Signpost {
-    const char* scene;
-    const char* name;
-    xVec3 ground;
-    float yaw;  ///< The way its board faces.
-    sample::SignBoardHeight board = sample::SignBoardHeight::Low;
-    /// Past a low board the camera sees his head; where it follows from near, past a board over
-    /// it, his knees too.
-    Seen seen = Seen::Head;
-};
-
-constexpr Signpost signposts[] = {
-    {sample::sceneCode::stingmeadow, "BASH SIGN", {2.9f, 0, 12.5f}, 200},
-    {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
-    {sample::sceneCode::town, sample::town::danceHallSignName, sample::town::danceHallSign,
-     sample::town::danceHallSignYaw, sample::town::danceHallSignBoard, Seen::Whole},
-    {sample::sceneCode::cellar, sample::cellar::signName, sample::cellar::sign,
-     sample::cellar::signYaw, sample::cellar::signBoardHeight, Seen::Whole},
-    {sample::sceneCode::works, sample::works::yard8SignName, sample::works::yard8Sign,
-     sample::works::yard8SignYaw, sample::works::yard8SignBoard, Seen::Whole},
-};
-
-/// Whether the board of the sign, which is only drawn, stands between the camera and that point of
-/// him: where the line between them crosses the board's face, across its width and between its
-/// bottom and top. A low board counts down to the ground, as the post beneath it hides as much.
-bool boardHides(const Signpost& sign, const xVec3& facing, const xVec3& him) {
-    constexpr float boardHalfWidth = 0.6f;
-    const auto [bottom, top] = sample::signBoardSpan(sign.board);
-    const float from = sign.board == sample::SignBoardHeight::Low ? 0.0f : bottom;
-    const xVec3 eye = globals.camera.matrix.pos;
-    const float eyeOut = (eye - sign.ground).dot(facing);
-    const float himOut = (him - sign.ground).dot(facing);
-    if (eyeOut * himOut > 0) {
-        return false;
-    }
-    const xVec3 crossing = eye + (him - eye) * (eyeOut / (eyeOut - himOut));
-    const xVec3 across = facing.cross(g_Y3);
-    const float up = crossing.y - sign.ground.y;
-    return std::abs((crossing - sign.ground).dot(across)) < boardHalfWidth && up > from &&
-           up < top;
-}
-
-class Signposts : public testing::TestWithParam<std::string> {};
-
-TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
-    Game game({.scene = GetParam()});
-    ASSERT_TRUE(settle(game, 30));
-    for (const Signpost& sign : rowsIn(signposts, GetParam())) {
-        const float facing = sign.yaw * std::numbers::pi_v<float> / 180.0f;
-        const xVec3 ahead = {std::sin(facing), 0, std::cos(facing)};
-        for (const float side : {1.0f, -1.0f}) {
-            expectCameraPassesBehind(game, sample::signpostPost(sign.name), sign.ground,
-                                     sign.ground + ahead * side);
-            const char* where = side > 0 ? "before" : "behind";
-            const xVec3 feet = game.playerPosition();
-            EXPECT_FALSE(boardHides(sign, ahead, feet + xVec3{0, 0.7f, 0}))
-                << "the board of " << sign.name << " stands between the camera and his head, "
-                << where << " it";
-            if (sign.seen == Seen::Whole) {
-                EXPECT_FALSE(boardHides(sign, ahead, feet + xVec3{0, kneeHeight, 0}))
-                    << "the board of " << sign.name << " stands between the camera and his knees, "
-                    << where << " it";
-            }
-            game.picture(std::string(where).append(" the post of ").append(sign.name));
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, Signposts, testing::ValuesIn(scenesOf(signposts)),
-                         sceneCodeName);
-
-TEST(Walls, OneWhoTalksToTheGrocerIsSeenPastTheSquaresLamps) {
-    // Walked up to her stall from the road in, the lane to the west arena, the west road and the
-    // square, he is seen for the whole talk: no lamp post stands on the line from the camera,
-    // which stays behind him, to him.
-    constexpr xVec3 ways[] = {{3.5f, 0, -3.5f}, {0, 0, -5}, {-3.5f, 0, 3.5f}, {3.5f, 0, 3.5f}};
-    constexpr const char* talk = "GROCER CHAT TALK";
-    constexpr float chest = 0.5f;
-    Game game({.scene = sample::sceneCode::town});
-    ASSERT_TRUE(settle(game, 30));
-    const xVec3 grocer = game.position(sample::town::grocerName);
-    for (const xVec3& way : ways) {
-        game.placePlayer(grocer + way);
-        ASSERT_TRUE(settle(game));
-        const int started = game.count(talk, Event::OnConversationStart);
-        ASSERT_TRUE(game.walkTo(sample::town::grocerName, 1.7f)) << way.x << ", " << way.z;
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                game.tap(Button::R);
-                return game.count(talk, Event::OnConversationStart) > started;
-            },
-            5.0f))
-            << way.x << ", " << way.z;
-        game.runSeconds(1.0f);
-        EXPECT_TRUE(cameraSees(game.playerPosition() + xVec3{0, chest, 0}))
-            << "something stands between the camera and him, come from " << way.x << ", " << way.z;
-        game.picture("corvel talking to the grocer");
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                game.tap(Button::A);
-                return game.count(talk, Event::OnConversationEnd) >= started + 1;
-            },
-            10.0f));
-    }
-}
-
-TEST(Walls, TheCameraTurnedRoundOneWhoArrivesInTheGraveyardPassesClearOfItsFlag) {
-    // A full turn and more by the camera stick, standing where he arrives: a pole within the
-    // camera's reach would stop it against the pole as it went behind.
-    constexpr float clearOfThePole = 1.0f;
-    Game game({.scene = sample::sceneCode::graveyard});
-    ASSERT_TRUE(settle(game, 30));
-    const xVec3 pole =
-        game.position(sample::checkpointPole(sample::graveyard::checkpointName)).horizontal();
-    float nearest = 1e9f;
-    game.holdCameraStick({1, 0});
-    for (int frame = 0; frame < 90; ++frame) {
-        game.runFrames(1);
-        nearest = std::min(nearest, (globals.camera.matrix.pos.horizontal() - pole).length());
-    }
-    EXPECT_GT(nearest, clearOfThePole) << "the camera meets the flag's pole";
-    game.picture("corvel turning the camera where he arrives in the graveyard");
 }
 
 TEST(Walls, GrumboBackedIntoTheBarrowBesideItsMouthIsSeenOverTheBank) {
@@ -1306,49 +894,6 @@ TEST(Walls, GrumboBackedIntoTheHoodooByThePathHomeIsSeenOverItsBank) {
     game.picture("grumbo backed into the hoodoo by the path home");
 }
 
-/// How far the camera stands on the near side of a closed gateway's thorns, those being the prop
-/// that bars the gateway of the level `level` in the town.
-float cameraBeforeTheThorns(const Game& game, const char* level) {
-    for (const sample::town::Gate& gate : sample::town::gates) {
-        if (gate.scene == std::string_view(level)) {
-            const xVec3 thorns = game.position(sample::gatewayThorns(sample::gatewayTo(level)));
-            const float yaw = gate.yaw * std::numbers::pi_v<float> / 180.0f;
-            const xVec3 towardTheTown = {std::sin(yaw), 0, std::cos(yaw)};
-            return (globals.camera.matrix.pos - thorns).dot(towardTheTown);
-        }
-    }
-    ADD_FAILURE() << "no gateway to " << level;
-    return 0.0f;
-}
-
-TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
-    // He runs back out of the level's start, comes home before the thorns that bar it, and keeps
-    // backing into them.
-    Game game({.scene = sample::sceneCode::mirelake});
-    ASSERT_TRUE(settle(game, 30));
-    game.holdStick({0, -1});
-    ASSERT_TRUE(game.runUntil(
-        [&] { return game.sceneCode() == sample::sceneCode::town && playerHasControl(); }, 20));
-    game.runSeconds(4.0f);
-    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-    EXPECT_GT(cameraBeforeTheThorns(game, sample::sceneCode::mirelake), 0.0f)
-        << "the camera sees him through the thorns";
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-        << "the camera is pressed against him at the thorns";
-    game.picture("corvel backed into Mirelake's thorns");
-}
-
-/// How far the camera stands from his head once he has backed up from where he stands for as long
-/// as a survey of the camera backs him up at each place.
-float cameraFromHisHeadAfterBacking(Game& game) {
-    constexpr float seconds = 2.5f;
-    game.holdStick({0, -1});
-    game.runSeconds(seconds);
-    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-    game.holdStick({0, 0});
-    return (globals.camera.matrix.pos - head).length();
-}
-
 TEST(Walls, GrumboBackedUpOnTheBankBesideTheBramblesEndBeforeMirelakesGateIsSeenPastIt) {
     // On the bank before the gate's south foot, beside the end of the bramble that bars the way, he
     // faces away from the gate and backs up along the bramble's end. The camera behind him stopped
@@ -1401,79 +946,6 @@ TEST(Walls, GrumboBackedTowardDuneridgesGateFromTheFoldsBeforeItsFeetIsLookedDow
     game.picture("grumbo backed toward Duneridge's gate from the fold before its south foot");
 }
 
-/// How near the camera may come to the head of one who backs through a door before he is through:
-/// nearer, it is against the wall beside the door and his head fills the picture.
-constexpr float nearestBeforeADoor = 2.0f;
-
-/// Backs him up until the scene is `through`, or the time runs out; the camera's least distance
-/// from his head on the way, while he was still on this side.
-float backUpThrough(Game& game, std::string_view through) {
-    float nearest = std::numeric_limits<float>::max();
-    game.holdStick({0, -1});
-    game.runUntil(
-        [&] {
-            if (game.sceneCode() == through) {
-                return true;
-            }
-            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
-            return false;
-        },
-        6.0f);
-    game.holdStick({0, 0});
-    return nearest;
-}
-
-TEST(Walls, CorvelBackedUpToTheDanceHallBesideItsDoorIsInTheDoorway) {
-    // The way in through the hall's bank is so narrow that the wall he comes to is the doorway's,
-    // and he goes in, rather than stand beside the door with the camera pressed against him. The
-    // doorway reaches out to the bank's front, so that he is through before the camera comes to
-    // the wall.
-    // One who backs along the bank's front from either side comes off it into the way in, and
-    // goes in too.
-    const xVec3 door = sample::town::danceHallDoor;
-    const BackingPlace places[] = {
-        {"backing up the way in, on its west side", door + xVec3{-1.4f, 0, -3.5f}, 180},
-        {"backing up the way in, on its east side", door + xVec3{1.1f, 0, -3.5f}, 180},
-        {"backing along the bank's front from the east", door + xVec3{5.2f, 0, -1.8f}, 90},
-        {"backing along the bank's front from the west", door + xVec3{-5.2f, 0, -1.8f}, 270},
-    };
-    Game game({.scene = sample::sceneCode::town});
-    ASSERT_TRUE(settle(game, 30));
-    for (const auto& [what, from, yaw] : places) {
-        game.placePlayer(from, yaw);
-        ASSERT_TRUE(settle(game));
-        EXPECT_GT(backUpThrough(game, sample::sceneCode::danceHall), nearestBeforeADoor)
-            << "the camera is pressed against him at the door, " << what;
-        EXPECT_EQ(game.sceneCode(), sample::sceneCode::danceHall)
-            << "he stands beside the door, " << what;
-        if (game.sceneCode() == sample::sceneCode::danceHall) {
-            ASSERT_TRUE(passDoorway(game, {0, 0, -5.6f}, sample::sceneCode::town));
-        }
-    }
-}
-
-TEST(Walls, CorvelBackedUpToTheDanceHallsDoorFromWithinGoesOut) {
-    // Between the benches either side of the door, the wall that he comes to is the doorway's,
-    // rather than a strip of wall beside the door where the camera is pressed against him. The
-    // doorway reaches out to the benches' fronts, so that he is through before the camera comes to
-    // the wall.
-    Game game({.scene = sample::sceneCode::danceHall});
-    ASSERT_TRUE(settle(game, 30));
-    for (const float aside : {-1.5f, 1.5f}) {
-        game.placePlayer({aside, 0, -1}, 0);
-        ASSERT_TRUE(settle(game));
-        EXPECT_GT(backUpThrough(game, sample::sceneCode::town), nearestBeforeADoor)
-            << "the camera is pressed against him at the door, " << aside << " aside";
-        EXPECT_EQ(game.sceneCode(), sample::sceneCode::town)
-            << "he stands beside the door, " << aside << " aside";
-        if (game.sceneCode() == sample::sceneCode::town) {
-            ASSERT_TRUE(
-                passDoorway(game, sample::town::danceHallDoor, sample::sceneCode::danceHall));
-        }
-    }
-}
-
 TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOutsideIt) {
     // The camera of one pressed against the railing comes to rest about as far out as the tusks
     // stand, and it passes them as it passes the stones: a tusk that rose over its height held it
@@ -1500,25 +972,6 @@ TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOuts
             EXPECT_TRUE(cameraSees(position + xVec3{0, 0.7f, 0})) << "his head is hidden " << where;
         }
     }
-}
-
-/// How near the camera came to his head, and he to `place`, while he backed up for that long from
-/// where he was set down, facing away from where he backs.
-struct Nearest {
-    float camera = hugeFloat;
-    float place = hugeFloat;
-};
-Nearest nearestWhileBacking(Game& game, float seconds, const xVec3& place = {}) {
-    Nearest nearest;
-    game.holdStick({0, -1});
-    game.runWatching(seconds, [&] {
-        const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
-        nearest.camera = std::min(nearest.camera, (globals.camera.matrix.pos - head).length());
-        nearest.place = std::min(nearest.place, (position - place).horizontal().length());
-    });
-    game.holdStick({0, 0});
-    return nearest;
 }
 
 TEST(Walls, OneWhoBacksUpToTheLowWallInTheBzztsYardFromTheirSideIsSeenOverIt) {
@@ -1644,23 +1097,6 @@ TEST(Walls, GrumboBackingTowardMirelakesLakeBesideWhatStandsAtItsEdgeStaysOutOfI
     game.picture("grumbo backed toward the lake by the frost bank's south-west corner");
 }
 
-/// Whether what is drawn of `thing`, an entity, stands between the camera and that point of him.
-/// The camera passes some things that it can still be looking through.
-bool drawnBetween(const xBase& thing, const xVec3& him) {
-    const xVec3 eye = globals.camera.matrix.pos;
-    const float length = (him - eye).length();
-    const xRay3 sight = {
-        eye, (him - eye) / length, 0.0f, length, {RayFlag::HasMin, RayFlag::HasMax}};
-    for (const xModelInstance* model = static_cast<const xEnt&>(thing).model; model;
-         model = model->next) {
-        xCollis contact = {.flags = XCOLLIS_DIST, .dist = noContactDist};
-        if (iRayHitsModel(sight, model, contact) && contact.dist < length - hisDepth) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     // Grown, the two tall toadstools stand on the lawn before the lookout, the higher within the
     // view from above before its face. He backs toward each one's stalk from about it: on his way
@@ -1709,71 +1145,6 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     }
 }
 
-/// A way home backed into from far off, by the hero whom the cheat's button brings.
-struct IntoTheLight {
-    const char* scene;
-    Button hero;
-    xVec3 from;
-    float yaw;
-};
-
-constexpr IntoTheLight intoTheLight[] = {
-    // Tewla at Duneridge, from out on the trailhead, straight in and slantwise, at a run: the
-    // camera behind her passed through the arch's light while she was still four steps out.
-    {sample::sceneCode::duneridge, Button::Right, {-2.5f, 0, 10}, 0},
-    {sample::sceneCode::duneridge, Button::Right, {7.5f, 0, 5}, 45},
-    // Aslant from farther east, she came to rest against the front of the east foot's bank, with
-    // the camera behind her between the feet, within the light.
-    {sample::sceneCode::duneridge, Button::Right, {12.5f, 0, 5}, 45},
-    // Grumbo in the yard, aslant of the arch from the north: he came to rest against the front of
-    // the west foot's bank and slid along it into the doorway, with the camera behind him between
-    // the feet, within the light, for two seconds.
-    {sample::sceneCode::villainsYard, Button::Left, {-17.5f, 0, 16.5f}, 0},
-};
-
-class IntoTheLights : public testing::TestWithParam<std::string> {};
-
-TEST_P(IntoTheLights, OneWhoBacksIntoAWayHomeFromFarOffIsNotHiddenByItsLight) {
-    // He backs on until the way takes him, and the light that fills its arch, whose glow fills the
-    // picture where it stands between the camera and him, never hides him for more than a moment
-    // before it does.
-    constexpr float aMoment = 0.1f;  ///< Of seconds.
-    const std::string scene = GetParam();
-    Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
-    for (const auto& [_, hero, from, yaw] : rowsIn(intoTheLight, scene)) {
-        const std::string where = "from " + std::to_string(from.x) + " " + std::to_string(from.z);
-        ASSERT_TRUE(settle(game, 30)) << where;
-        game.tap(hero);
-        ASSERT_TRUE(settle(game)) << where;
-        const xBase& light = game.object(sample::gatewayLight(sample::homeGateway));
-        // Set down twice, the second time with the camera already behind him, as it is behind one
-        // who ran there.
-        game.placePlayer(from, yaw);
-        ASSERT_TRUE(settle(game)) << where;
-        game.placePlayer(from, yaw);
-        game.runFrames(2);
-        float hidden = 0.0f;
-        game.holdStick({0, -1});
-        ASSERT_TRUE(game.runUntil(
-            [&] {
-                const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-                const bool taken = game.sceneCode() != scene || globals.sceneCur->pendingPortal;
-                if (!taken && drawnBetween(light, head)) {
-                    hidden += oneFrame;
-                }
-                return game.sceneCode() != scene;
-            },
-            8.0f))
-            << "the way did not take him " << where;
-        game.releaseAll();
-        EXPECT_LT(hidden, aMoment) << "the way's light hid him " << where;
-        ASSERT_TRUE(game.switchScene(scene));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, IntoTheLights, testing::ValuesIn(scenesOf(intoTheLight)),
-                         sceneCodeName);
-
 TEST(Walls, GrumboBackedIntoATuskBesideTheFarShoresPrizeNeverFillsThePicture) {
     // Round the prize on Mirelake's far shore, he backs into one of the two tusks that stand
     // either side of it. Without the banks round their feet he came up against the bone, with the
@@ -1813,332 +1184,5 @@ TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {
             << "the camera came up against him " << where;
     }
 }
-
-/// Where two banks that give no footing meet in a fold, one who slides down into it would hang
-/// between them, falling until the rescue comes for him.
-struct Fold {
-    const char* scene;
-    const char* where;
-    xVec3 above;
-    float yaw = 0.0f;  ///< Facing out of the fold, the way he slid in.
-};
-
-constexpr Fold folds[] = {
-    {sample::sceneCode::mossgate,
-     "between the cottage by the valley's foot and the cliff's bank",
-     {-13.4f, 1.5f, 1}},
-    {sample::sceneCode::mossgate, "between the lookout and the far end's bank", {-16, 6.5f, 84}},
-    {sample::sceneCode::town,
-     "between the barrow's west bank and the cliff's bank",
-     {33.7f, 1.5f, 69.4f},
-     225},
-    {sample::sceneCode::town,
-     "between the barrow's west bank and the cliff's bank, facing the cliff",
-     {33.7f, 1.5f, 69.4f},
-     45},
-    {sample::sceneCode::town,
-     "between the round house's bank and the cliff's bank",
-     {-40.9f, 1.5f, 13.7f},
-     90},
-    {sample::sceneCode::town,
-     "between the barrow's east bank and the cliff's bank",
-     {39.8f, 2.0f, 58.7f},
-     180},
-    {sample::sceneCode::town,
-     "between the barrow's back and the cliff's bank",
-     {40.4f, 3.0f, 63},
-     180},
-    {sample::sceneCode::town,
-     "between the bank before the mill terrace's north face and the cliff's bank",
-     {-43.5f, 2.5f, 52},
-     270},
-    {sample::sceneCode::town,
-     "between the bank of the cottage by Mirelake's gate and the cliff's bank",
-     {40.2f, 1.5f, 14},
-     0},
-    {sample::sceneCode::stingmeadow,
-     "between the bank behind the bowling alley's board and the west comb rock's",
-     {-8, 7.5f, 58.6f}},
-};
-
-class Folds : public testing::TestWithParam<std::string> {};
-
-TEST_P(Folds, OneWhoDropsWhereBanksMeetComesToStand) {
-    Game game({.scene = GetParam()});
-    ASSERT_TRUE(settle(game, 30));
-    for (const auto& [scene, where, above, yaw] : rowsIn(folds, GetParam())) {
-        game.placePlayer(above, yaw);
-        ASSERT_TRUE(settle(game, 5.0f)) << "he hangs " << where;
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him " << where;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, Folds, testing::ValuesIn(scenesOf(folds)), sceneCodeName);
-
-TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
-    // Each gap, jumped at from the walk and from beyond the bank on the valley's side; two have a
-    // tree in them. Without the ridge over the gaps he would stand between two bones, the camera
-    // pressed against him, or hang against them until he is rescued as stuck.
-    using sample::mossgate::betweenTheRibs;
-    constexpr float east = 1.0f;
-    constexpr float west = -1.0f;
-    constexpr float fromBeyondTheBank = 4.0f;
-    constexpr float fromTheWalk = -4.5f;
-    const struct {
-        int rib;
-        float side;
-    } gaps[] = {{0, east}, {1, east}, {2, east}, {0, west}, {1, west}, {2, west}};
-    Game game({.scene = sample::sceneCode::mossgate});
-    ASSERT_TRUE(settle(game, 30));
-    int rescues = 0;
-    bool rescuing = false;
-    game.watchEachFrame([&] {
-        const bool rescueRuns = oob_state::shared.flags.hasAny(
-            {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
-        rescues += rescueRuns && !rescuing ? 1 : 0;
-        rescuing = rescueRuns;
-    });
-    for (const auto& [rib, side] : gaps) {
-        for (const float from : {fromBeyondTheBank, fromTheWalk}) {
-            const xVec3 gap = betweenTheRibs(rib, side);
-            const std::string where = "the gap after rib " + std::to_string(rib) + " on the " +
-                                      (side > 0 ? "east" : "west") + ", from " +
-                                      (from > 0 ? "beyond the bank" : "the walk");
-            const xVec3 start = gap + xVec3{side * from, 0, 0};
-            game.placePlayer(start, start.x > gap.x ? 270 : 90);
-            ASSERT_TRUE(settle(game));
-            jumpTo(game, gap);
-            ASSERT_TRUE(settle(game)) << where;
-            game.runSeconds(0.5f);
-            const xVec3 position = game.playerPosition();
-            const xVec3 head = position + xVec3{0, 0.7f, 0};
-            EXPECT_EQ(rescues, 0) << "rescued by " << where;
-            EXPECT_LT(position.y, 0.2f) << "up on the bank by " << where;
-            EXPECT_GT((position - gap).horizontal().length(), 2.0f) << "in " << where;
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-                << "the camera is pressed against him by " << where;
-            rescues = 0;
-        }
-    }
-    game.picture("corvel jumped into a gap between the rib walk's feet");
-}
-
-TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOverIt) {
-    // Set down within the bank round the two northmost ribs' feet and the cottage beside them,
-    // facing away from where, without the ridge within the bank, he would back in between the
-    // two feet or between a foot and the cottage on the footing there, with the camera caught
-    // between bone and bone or bone and wall; and so within the bank round the cottage on the road
-    // to Duneridge and the tree beside it, between trunk and wall. And on the ridge just south of
-    // the first rib's west foot, where it rises so gently that a footing as high as the bank's
-    // back, a hair under it, held him against the bone; and dropped onto the ridge between that
-    // foot and the cottage, where a ridge that fell toward the bone held him under its lean.
-    constexpr float footing = 1.31f;
-    using sample::sceneCode::town;
-    const Backing starts[] = {
-        {town, "the gap between the east feet", {12.6f, footing, 32.7f}, 248},
-        {town, "the east cottage, beside the north foot", {13.5f, footing, 37}, 180},
-        {town, "the west cottage, beside the north foot", {-13.5f, footing, 37.3f}, 247.5f},
-        {town, "the first rib's west foot, from the south", {-14.1f, 1.36f, 7.5f}, 180},
-        {town, "the first rib's west foot, from above between it and the cottage",
-         {-13.05f, 2.5f, 9.45f}, 90},
-        {town, "the cottage on the road to Duneridge, beside the tree", {-17.5f, footing, 65.2f},
-         0},
-    };
-    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    for (const Backing& start : starts) {
-        const char* what = start.what;
-        game.placePlayer(start.from, start.yaw);
-        ASSERT_TRUE(settle(game)) << what;
-        game.holdStick({0, -1});
-        game.runSeconds(4.0f);
-        ASSERT_TRUE(settle(game)) << what;
-        game.runSeconds(0.5f);
-        const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
-        EXPECT_LT(position.y, footing / 2) << "still within the bank by " << what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him by " << what;
-        EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by " << what;
-        game.holdStick({0, 0});
-    }
-    game.picture("grumbo slid out of the bank of the north ribs");
-}
-
-/// On top of the banks and benches that keep heroes off the walls, a little way back from their
-/// brows, facing away from the wall behind.
-constexpr Backing perches[] = {
-    {sample::sceneCode::bathhouse, "the west bench", {-14, 1.4f, -6}, 90},
-    {sample::sceneCode::town,
-     "the bank of the cottage by the works' tower",
-     {4.6f, 1.4f, 5.8f},
-     270},
-    {sample::sceneCode::town, "the bank along the mill terrace's north face", {-36, 1, 52}, 0},
-    {sample::sceneCode::town, "the bank at the east cliff's foot", {43.2f, 1.4f, 24}, 270},
-    {sample::sceneCode::town, "the bank at the north cliff's foot", {-4, 1.4f, 81}, 180},
-    {sample::sceneCode::town, "the bank before the plinth's east face",
-     sample::town::plinth + xVec3{2.5f, 1.2f, 0}, 90},
-    {sample::sceneCode::mirelake, "the bank before the bluff's east face", {-5.5f, 1.4f, 12}, 90},
-    {sample::sceneCode::mirelake, "the bank at the east cliff's foot", {26.5f, 1.4f, 12}, 270},
-    {sample::sceneCode::stingmeadow, "the bank before the green's face", {6, 0.6f, 31.5f}, 180},
-    {sample::sceneCode::works, "the bench along the hall's west cliff", {-20.5f, 1.4f, 0}, 90},
-    {sample::sceneCode::works, "the bench along a yard's west fence", {-9, 1.4f, 41}, 90},
-    {sample::sceneCode::works, "the bench along the tiki court's west wall", {-14, 1.4f, 176}, 90},
-    {sample::sceneCode::danceHall, "the bench along the east wall", {7, 1.4f, 2}, 270},
-    {sample::sceneCode::danceHall, "the bench along the west wall", {-7, 1.4f, 9.5f}, 90},
-    {sample::sceneCode::danceHall, "the bench beside the door", {5, 1.4f, -4}, 0},
-    // Thrown up by the fire beside the floor, he comes down on the seat by the wall.
-    {sample::sceneCode::danceHall, "the east bench, from above by the wall", {8.4f, 2.2f, 0}, 270},
-    {sample::sceneCode::danceHall, "the west bench, from above by the wall", {-8.4f, 2.2f, 0}, 90},
-    {sample::sceneCode::cellar, "the bench along the west wall", {-16, 1.4f, -5}, 90},
-    {sample::sceneCode::cellar, "the bench along the east wall", {16, 1.4f, -10}, 270},
-    {sample::sceneCode::cellar, "the bench beside the stair", {-8, 1.4f, -24}, 0},
-    {sample::sceneCode::cellar, "the bench before a pen", {14, 1.4f, 10}, 180},
-    {sample::sceneCode::dream, "the bank at the hall's west side", {-18, 1.4f, 0}, 90},
-    // Where the wall stands low, its face leans back from its foot over the bank's top: the top
-    // ended before it in a groove, where one who jumped up the bank came to stand.
-    {sample::sceneCode::dream,
-     "the bank's top before the low wall to the south",
-     {-7.5f, 2.7f, -19.5f},
-     0},
-    {sample::sceneCode::villainsYard, "the bank at the yard's east wall", {25.5f, 1.4f, 34}, 270},
-};
-
-class Perches : public testing::TestWithParam<std::string> {};
-
-TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
-    asGrumboAtEachRow(GetParam(), perches, [](Game& game, const Backing& perch) {
-        game.placePlayer(perch.from, perch.yaw);
-        game.holdStick({0, -1});
-        game.runSeconds(4.0f);
-        ASSERT_TRUE(settle(game)) << perch.what;
-        game.runSeconds(0.5f);
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_LT(game.playerPosition().y, 0.1f) << "still up on " << perch.what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
-            << "the camera is pressed against him on " << perch.what;
-        game.picture(std::string("grumbo backed up on ") + perch.what);
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, Perches, testing::ValuesIn(scenesOf(perches)), sceneCodeName);
-
-TEST(Walls, GrumboOnABankBeforeAFaceOnStingmeadowsGreenSlidesOffIt) {
-    // As on the perches above, but on the green, six over the lawn: the bank before the east comb
-    // rock, which a hero can only jump onto.
-    constexpr float green = 6.0f;
-    constexpr Backing greenPerches[] = {
-        {sample::sceneCode::stingmeadow, "the bank before the east comb rock", {6.5f, 6.6f, 59.5f},
-         180},
-    };
-    asGrumboAtEachRow(sample::sceneCode::stingmeadow, greenPerches,
-                      [](Game& game, const Backing& perch) {
-                          ASSERT_NO_FATAL_FAILURE(backUpFrom(game, perch.from, perch.yaw));
-                          EXPECT_LT(game.playerPosition().y, green + 0.1f)
-                              << "still up on " << perch.what;
-                          expectSeenWhole(game.playerPosition(), std::string("off ") + perch.what);
-                      });
-}
-
-/// How one comes onto the top of a bank by a crease: backing up onto it from where he is set
-/// down, or dropped onto it from where he is let go.
-enum class Arrival { Backing, Dropping };
-
-/// Where a gateway's bank, which gives no footing, meets a cliff's foot or another bank in a crease
-/// that would hold one in the air, falling, until the rescue comes for him as stuck against a wall:
-/// the bank's lip gives footing there.
-struct Crease {
-    const char* scene;
-    const char* where;
-    xVec3 from;
-    float yaw;
-    Arrival arrival;
-};
-
-constexpr Crease creases[] = {
-    {sample::sceneCode::town, "the south gate's east back bank, backing along the cliff",
-     {3, 0.49f, -15}, 45, Arrival::Backing},
-    {sample::sceneCode::town, "the south gate's east back bank, from within", {3, 1.09f, -13}, 225,
-     Arrival::Backing},
-    {sample::sceneCode::town, "the crease behind the south gate", {-2.4f, 1.5f, -15.2f}, 0,
-     Arrival::Dropping},
-    {sample::sceneCode::town, "Mirelake's gate's north bank, backing into the cliff's bank",
-     {39, 0.84f, 28}, 180, Arrival::Backing},
-    {sample::sceneCode::town, "Mirelake's gate's north bank, from its outer side",
-     {41, 1.09f, 27}, 315, Arrival::Backing},
-    {sample::sceneCode::town,
-     "the bank before Duneridge's gate's north foot, backing toward the cottage's bank",
-     {-25, 0.63f, 64}, 90, Arrival::Backing},
-    {sample::sceneCode::town,
-     "the bank before Duneridge's gate's south foot, backing into the crag's bank",
-     {-29, 0.42f, 57}, 0, Arrival::Backing},
-    {sample::sceneCode::town,
-     "the crease between the banks of Duneridge's gate's south foot and of the crag",
-     {-30.5f, 1.5f, 57.1f}, 0, Arrival::Dropping},
-    {sample::sceneCode::town,
-     "the fold behind the mound of the tree under the north cliff's east end, from over it",
-     {16.5f, 1.99f, 79.25f}, 315, Arrival::Backing},
-    {sample::sceneCode::town,
-     "the mound of the tree under the north cliff's west end, backing over it toward the cliff",
-     {-15, 2.22f, 77}, 180, Arrival::Backing},
-    {sample::sceneCode::town, "the cliff's bank west of the round house, backing down it",
-     {-43, 3.01f, 9.5f}, 180, Arrival::Backing},
-    {sample::sceneCode::mossgate, "the east cliff's bank at the high terrace's far end",
-     {14.25f, 6.6f, 81.5f}, 270, Arrival::Dropping},
-    {sample::sceneCode::graveyard, "the bank behind the way home's west foot, backing into the scree",
-     {-2.5f, 0.8f, 48}, 45, Arrival::Backing},
-    {sample::sceneCode::works, "the Works hall's east benches, where the cliff's foot bends in",
-     {20.25f, 2.0f, -5.5f}, 0, Arrival::Dropping},
-    {sample::sceneCode::works, "the Works hall's west benches, where the cliff's foot bends in",
-     {-20.75f, 2.1f, -2.5f}, 0, Arrival::Dropping},
-    {sample::sceneCode::works, "the Works hall's benches round its south-west corner",
-     {-19.25f, 1.7f, -11.5f}, 0, Arrival::Dropping},
-};
-
-bool rescueRuns() {
-    return oob_state::shared.flags.hasAny(
-        {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
-}
-
-/// Until the rescue is over and he has the controls again: its explanation waits for the button.
-void waitOutTheRescue(Game& game) {
-    game.releaseAll();
-    for (int tries = 0; tries < 60 && (rescueRuns() || !playerHasControl()); ++tries) {
-        game.tap(Button::A);
-        game.runSeconds(0.5f);
-    }
-}
-
-class Creases : public testing::TestWithParam<std::string> {};
-
-TEST_P(Creases, OneWhoBacksOrDropsOntoABankByACreaseComesToStandRatherThanHangUntilRescued) {
-    // Longer than a hero may hang against a wall before the rescue comes for him.
-    constexpr float watched = 3.0f;
-    Game game({.scene = GetParam(), .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
-    stillTheFoes();
-    for (const auto& [scene, where, from, yaw, arrival] : rowsIn(creases, GetParam())) {
-        game.placePlayer(from, yaw);
-        // The camera comes round behind him before the stick, which it steers, is held.
-        game.runFrames(2);
-        if (arrival == Arrival::Backing) {
-            game.holdStick({0, -1});
-        }
-        bool rescued = false;
-        game.runWatching(watched, [&] { rescued = rescued || rescueRuns(); });
-        game.holdStick({0, 0});
-        EXPECT_FALSE(rescued) << "held in the air until rescued on " << where;
-        if (rescued) {
-            waitOutTheRescue(game);
-            continue;
-        }
-        ASSERT_EQ(game.sceneCode(), GetParam()) << "a door took him from " << where;
-        EXPECT_TRUE(settle(game, 2.0f)) << "he does not come to stand on " << where;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, Creases, testing::ValuesIn(scenesOf(creases)), sceneCodeName);
 
 }  // namespace

@@ -73,13 +73,19 @@ TEST_P(Folds, OneWhoDropsWhereBanksMeetComesToStand) {
     for (const auto& [scene, where, above, yaw] : rowsIn(folds, GetParam())) {
         game.placePlayer(above, yaw);
         ASSERT_TRUE(settle(game, 5.0f)) << "he hangs " << where;
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        const xVec3 head = headOver(game.playerPosition());
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
             << "the camera is pressed against him " << where;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Folds, testing::ValuesIn(scenesOf(folds)), sceneCodeName);
+
+/// Whether the rescue that lifts a stuck hero out is on its way or under way.
+bool rescueRuns() {
+    return oob_state::shared.flags.hasAny(
+        {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
+}
 
 TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     // Each gap, jumped at from the walk and from beyond the bank on the valley's side; two have a
@@ -99,10 +105,9 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     int rescues = 0;
     bool rescuing = false;
     game.watchEachFrame([&] {
-        const bool rescueRuns = oob_state::shared.flags.hasAny(
-            {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
-        rescues += rescueRuns && !rescuing ? 1 : 0;
-        rescuing = rescueRuns;
+        const bool runs = rescueRuns();
+        rescues += runs && !rescuing ? 1 : 0;
+        rescuing = runs;
     });
     for (const auto& [rib, side] : gaps) {
         for (const float from : {fromBeyondTheBank, fromTheWalk}) {
@@ -117,11 +122,11 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
             ASSERT_TRUE(settle(game)) << where;
             game.runSeconds(0.5f);
             const xVec3 position = game.playerPosition();
-            const xVec3 head = position + xVec3{0, 0.7f, 0};
+            const xVec3 head = headOver(position);
             EXPECT_EQ(rescues, 0) << "rescued by " << where;
             EXPECT_LT(position.y, 0.2f) << "up on the bank by " << where;
             EXPECT_GT((position - gap).horizontal().length(), 2.0f) << "in " << where;
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
                 << "the camera is pressed against him by " << where;
             rescues = 0;
         }
@@ -161,9 +166,9 @@ TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOv
         ASSERT_TRUE(settle(game)) << what;
         game.runSeconds(0.5f);
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(position);
         EXPECT_LT(position.y, footing / 2) << "still within the bank by " << what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
             << "the camera is pressed against him by " << what;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by " << what;
         game.holdStick({0, 0});
@@ -219,9 +224,9 @@ TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
         game.runSeconds(4.0f);
         ASSERT_TRUE(settle(game)) << perch.what;
         game.runSeconds(0.5f);
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(game.playerPosition());
         EXPECT_LT(game.playerPosition().y, 0.1f) << "still up on " << perch.what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
             << "the camera is pressed against him on " << perch.what;
         game.picture(std::string("grumbo backed up on ") + perch.what);
     });
@@ -300,11 +305,6 @@ constexpr Crease creases[] = {
     {sample::sceneCode::works, "the Works hall's benches round its south-west corner",
      {-19.25f, 1.7f, -11.5f}, 0, Arrival::Dropping},
 };
-
-bool rescueRuns() {
-    return oob_state::shared.flags.hasAny(
-        {oob_state::RescueFlag::Running, oob_state::RescueFlag::Pending});
-}
 
 /// Until the rescue is over and he has the controls again: its explanation waits for the button.
 void waitOutTheRescue(Game& game) {

@@ -46,10 +46,10 @@ TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
     ASSERT_TRUE(game.runUntil(
         [&] { return game.sceneCode() == sample::sceneCode::town && playerHasControl(); }, 20));
     game.runSeconds(4.0f);
-    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+    const xVec3 head = headOver(game.playerPosition());
     EXPECT_GT(cameraBeforeTheThorns(game, sample::sceneCode::mirelake), 0.0f)
         << "the camera sees him through the thorns";
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
         << "the camera is pressed against him at the thorns";
     game.picture("corvel backed into Mirelake's thorns");
 }
@@ -68,7 +68,7 @@ float backUpThrough(Game& game, std::string_view through) {
             if (game.sceneCode() == through) {
                 return true;
             }
-            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            const xVec3 head = headOver(game.playerPosition());
             nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
             return false;
         },
@@ -174,7 +174,7 @@ TEST_P(IntoTheLights, OneWhoBacksIntoAWayHomeFromFarOffIsNotHiddenByItsLight) {
         game.holdStick({0, -1});
         ASSERT_TRUE(game.runUntil(
             [&] {
-                const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+                const xVec3 head = headOver(game.playerPosition());
                 const bool taken = game.sceneCode() != scene || globals.sceneCur->pendingPortal;
                 if (!taken && drawnBetween(light, head)) {
                     hidden += oneFrame;

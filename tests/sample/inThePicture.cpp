@@ -73,8 +73,8 @@ void backUpFrom(Game& game, const xVec3& from, float yaw) {
 }
 
 void expectSeenWhole(const xVec3& position, const std::string& where) {
-    const xVec3 head = position + xVec3{0, 0.7f, 0};
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+    const xVec3 head = headOver(position);
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
         << "the camera is pressed against him " << where;
     EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << where;
 }
@@ -93,7 +93,7 @@ float cameraFromHisHeadAfterBacking(Game& game) {
     constexpr float seconds = 2.5f;
     game.holdStick({0, -1});
     game.runSeconds(seconds);
-    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+    const xVec3 head = headOver(game.playerPosition());
     game.holdStick({0, 0});
     return (globals.camera.matrix.pos - head).length();
 }
@@ -118,7 +118,7 @@ Nearest nearestWhileBacking(Game& game, float seconds, const xVec3& place) {
     game.holdStick({0, -1});
     game.runWatching(seconds, [&] {
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(position);
         nearest.camera = std::min(nearest.camera, (globals.camera.matrix.pos - head).length());
         nearest.place = std::min(nearest.place, (position - place).horizontal().length());
     });

@@ -10,12 +10,13 @@
 
 #include "foundation/math/xMath.h"
 #include "foundation/math/xVec3.h"
+#include "platform/host/clock.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/sceneTable.h"
 #include "world/events/xBase.h"
 
-/// Of a second: the game steps sixty times a second.
-constexpr float oneFrame = 1.0f / 60;
+/// Of a second: one step of the game.
+constexpr float oneFrame = 1.0f / host::framesPerSecond;
 
 /// How much of a hero who backed into something the camera must see.
 enum class Seen {
@@ -34,6 +35,12 @@ struct BackingRow {
 
 /// What the camera keeps between itself and his head when nothing is in its way.
 constexpr float usualDistance = 5.0f;
+/// How high his head is over his feet, where the camera's tests look for it.
+constexpr float headHeight = 0.7f;
+/// Nearer his head than this, where it has room, the camera is pressed against him.
+constexpr float pressedAgainstHim = 0.6f * usualDistance;
+/// Nearer his head than this, even where the room is tight, he fills the picture.
+constexpr float fillsThePicture = 1.6f;
 /// How high his knees are over his feet, and how near the camera's line to them may pass what he
 /// stands against, which he hides himself.
 constexpr float kneeHeight = 0.3f;
@@ -46,6 +53,11 @@ constexpr float hisDepth = 0.45f;
 bool cameraSees(const xVec3& him);
 
 bool cameraSeesHisKnees(const xVec3& feet);
+
+/// Where the head is of one whose feet are at `feet`.
+inline xVec3 headOver(const xVec3& feet) {
+    return feet + xVec3{0, headHeight, 0};
+}
 
 /// Whether what is drawn of `thing`, an entity, stands between the camera and that point of him.
 /// The camera passes some things that it can still be looking through.

@@ -24,6 +24,7 @@
 #include "sample/scenes/sceneCodes.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
+#include "tests/sample/inThePicture.h"
 #include "tests/sample/sceneTable.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/iEnv.h"
@@ -60,7 +61,6 @@ constexpr Heading headings[] = {
 };
 
 constexpr float wellAboveHisHead = 2.0f;
-constexpr float headHeight = 0.7f;
 
 float degrees(float radians) {
     return radians * 180.0f / std::numbers::pi_v<float>;
@@ -337,7 +337,7 @@ TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeav
     // On Stingmeadow's lawn: toward the bed of the hive under the blossom, where the camera behind
     // him stood within its boughs, and toward giant flowers, whose leaves stood out from the stalk
     // over the line from the camera to his head.
-    constexpr float headHeights[] = {0.7f, 1.0f};
+    constexpr float headHeights[] = {headHeight, 1.0f};
     constexpr Start starts[] = {
         {"the blossom, from the gate", {-15, 0, 4}, 180},
         {"the giant flower by the pitch", {10, 0, -11}, 180},

@@ -39,8 +39,8 @@ void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& 
     game.placePlayer(post + away * 0.8f, yaw);
     ASSERT_TRUE(settle(game)) << name;
     game.runSeconds(1.0f);
-    const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+    const xVec3 head = headOver(game.playerPosition());
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
         << "the camera is pressed against him at " << name;
 }
 
@@ -94,7 +94,7 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeAGiantFlowerPassesItsStalk) {
         const std::string name = sample::stingmeadow::giantFlowerStem + std::to_string(flower);
         expectCameraPassesBehind(game, name, middle);
         // Past the stalk, the camera sees his head to one side of it or the other.
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(game.playerPosition());
         const xVec3 sight = (head - globals.camera.matrix.pos).horizontal().normal();
         const xVec3 aside = xVec3{-sight.z, 0, sight.x} * 0.15f;
         const xVec3 points[] = {head - aside, head, head + aside};
@@ -228,7 +228,7 @@ TEST_P(Signposts, TheCameraOfOneWhoStandsBeforeOrBehindASignPassesItsPost) {
                                      sign.ground + ahead * side);
             const char* where = side > 0 ? "before" : "behind";
             const xVec3 feet = game.playerPosition();
-            EXPECT_FALSE(boardHides(sign, ahead, feet + xVec3{0, 0.7f, 0}))
+            EXPECT_FALSE(boardHides(sign, ahead, headOver(feet)))
                 << "the board of " << sign.name << " stands between the camera and his head, "
                 << where << " it";
             if (sign.seen == Seen::Whole) {

@@ -383,11 +383,11 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
     asGrumboAtEachRow(GetParam(), backings, [](Game& game, const BackingRow& backing) {
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, backing.from, backing.yaw)) << backing.what;
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(position);
         EXPECT_GT((position - backing.from).horizontal().length(), 2.0f)
             << "he was stopped short of " << backing.what;
         EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
             << "the camera is pressed against him at " << backing.what;
         if (backing.seen == Seen::Whole) {
             EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden at " << backing.what;
@@ -434,10 +434,10 @@ TEST(Walls, GrumboBackedIntoTheCornerOfACellarPenIsSeenAllTheWayRoundIt) {
         game.runSeconds(settledBehind);
         float nearest = usualDistance;
         game.runWatching(backing - settledBehind, [&] {
-            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            const xVec3 head = headOver(game.playerPosition());
             nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
         });
-        EXPECT_GT(nearest, 0.6f * usualDistance)
+        EXPECT_GT(nearest, pressedAgainstHim)
             << "the camera came up against him by the " << pen << " pen's corner";
         game.picture(std::string("grumbo backed into the corner of the ") + pen + " pen");
         game.holdStick({});
@@ -478,8 +478,8 @@ TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGapAndStay
             << ", " << game.playerPosition().z;
         game.runSeconds(2.0f);
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        const xVec3 head = headOver(position);
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
             << "the camera is pressed against him by the " << pillar << " pillar";
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by the " << pillar << " pillar";
         game.holdStick({0, 0});
@@ -530,7 +530,6 @@ TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
     // too little room to be as far off as elsewhere, but it stays clear of his head and sees him
     // whole.
     const xVec3 stalk = sample::town::glowWorms[2].horizontal();
-    constexpr float fillsThePicture = 1.6f;
     constexpr float bankFoot = 2.2f;  ///< From the stalk, out past the cap's rim, all round.
     constexpr struct {
         const char* what;
@@ -545,7 +544,7 @@ TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
         const std::string where = "by the tall toadstool, " + std::string(what);
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, stalk + from, yaw)) << where;
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(position);
         EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
         EXPECT_GT((position - stalk).horizontal().length(), bankFoot)
             << "he came to rest within the bank " << where;
@@ -590,9 +589,8 @@ TEST(Walls, GrumboBackedIntoTheBanksAboutAGatesFootIsSeenPastItsLantern) {
     constexpr float inTheSlot = 2.0f;
     constexpr float beforeTheArch = 7.5f;
     /// How far out from the bank's middle beside the foot, across the gate or along it, the bank
-    /// holds him, and how near his head the camera may come before he fills the picture.
+    /// holds him.
     constexpr float heldByTheBank = 4.6f;
-    constexpr float fillsThePicture = 1.6f;
     enum class From { Beside, Before };
     const struct {
         const char* gate;
@@ -625,7 +623,7 @@ TEST(Walls, GrumboBackedIntoTheBanksAboutAGatesFootIsSeenPastItsLantern) {
                                   (side > 0 ? ", on its left" : ", on its right");
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, start, away)) << where;
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(position);
         EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
         const xVec3 besideTheFoot =
             sample::ahead(gate.ground, gate.yaw, {side * gateLanternAside, 0, 0});
@@ -732,8 +730,8 @@ TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideOrBeforeItIsSeenOverItsBank) 
             game.holdStick({0, 0});
             game.runSeconds(0.5f);
             const xVec3 position = game.playerPosition();
-            const xVec3 head = position + xVec3{0, 0.7f, 0};
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+            const xVec3 head = headOver(position);
+            EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
                 << "the camera is pressed against him at the " << footName << " foot, from "
                 << from;
             EXPECT_TRUE(cameraSeesHisKnees(position))
@@ -753,7 +751,7 @@ void expectLookedDownOn(const char* scene, std::span<const BackingPlace> places,
     for (const auto& [what, from, yaw] : places) {
         ASSERT_NO_FATAL_FAILURE(backUpFrom(game, from, yaw)) << what;
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(position);
         EXPECT_GT(globals.camera.matrix.pos.y - head.y, wellAboveHisHead)
             << "the camera does not look down on him " << what;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << what;
@@ -851,7 +849,7 @@ TEST(Walls, GrumboBackedIntoAnOpenWaysFootFromWithinItsDoorwayIsSeenFromAbove) {
     ASSERT_TRUE(settle(game));
     ASSERT_EQ(game.sceneCode(), sample::sceneCode::stingmeadow) << "he went through the way";
     const xVec3 position = game.playerPosition();
-    EXPECT_GT(globals.camera.matrix.pos.y - (position.y + 0.7f), wellAboveHisHead)
+    EXPECT_GT(globals.camera.matrix.pos.y - (position.y + headHeight), wellAboveHisHead)
         << "the camera does not look down on him";
     EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden";
     game.picture("grumbo backed into the west foot of Stingmeadow's way home from within it");
@@ -885,8 +883,8 @@ TEST(Walls, GrumboBackedIntoTheHoodooByThePathHomeIsSeenOverItsBank) {
         ASSERT_TRUE(settle(game)) << yaw;
         game.runWatching(3.0f, [&] { game.steer((rock - game.playerPosition()).horizontal()); });
         const xVec3 position = game.playerPosition();
-        const xVec3 head = position + xVec3{0, 0.7f, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), 0.6f * usualDistance)
+        const xVec3 head = headOver(position);
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
             << "the camera is pressed against him, come from " << yaw;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden, come from " << yaw;
         game.holdStick({0, 0});
@@ -902,7 +900,6 @@ TEST(Walls, GrumboBackedUpOnTheBankBesideTheBramblesEndBeforeMirelakesGateIsSeen
     // at the bone, never so near that he fills the picture.
     const xVec3 froms[] = {{40.5f, 0.65f, 19.5f}, {41.25f, 0.62f, 19.5f}, {40.5f, 0.88f, 20.25f}};
     constexpr float yaw = 135.0f;
-    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const xVec3& from : froms) {
@@ -937,7 +934,7 @@ TEST(Walls, GrumboBackedTowardDuneridgesGateFromTheFoldsBeforeItsFeetIsLookedDow
         game.runFrames(2);
         game.holdStick({0, -1});
         game.runSeconds(2.5f);
-        const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+        const xVec3 head = headOver(game.playerPosition());
         EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHim)
             << "the camera is close behind him " << where;
         game.holdStick({0, 0});
@@ -969,7 +966,7 @@ TEST(Walls, OneWhoBacksUpAgainstTheGhostsRingFromWithinBeforeATuskIsSeenFromOuts
                 game, sample::ahead(ringCentre, angle, {0, 0, startOut}), angle + 180));
             const xVec3 position = game.playerPosition();
             expectSeenWhole(position, where);
-            EXPECT_TRUE(cameraSees(position + xVec3{0, 0.7f, 0})) << "his head is hidden " << where;
+            EXPECT_TRUE(cameraSees(headOver(position))) << "his head is hidden " << where;
         }
     }
 }
@@ -1028,8 +1025,7 @@ TEST(Walls, GrumboBackingIntoTheToadstoolsOnMossgatesHighLawnNeverFillsThePictur
     // its brim. He slides on round it, and on the way the camera must never come so near that he
     // fills the picture.
     using namespace sample::mossgate;
-    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
-    constexpr float cameToIt = 2.5f;         ///< His nearest to the toadstool's foot.
+    constexpr float cameToIt = 2.5f;  ///< His nearest to the toadstool's foot.
     constexpr ToadstoolBacking backings[] = {
         {1, {3.5f, 0, 0}, 90},
         {1, {-3.5f, 0, 0}, 270},
@@ -1074,7 +1070,6 @@ TEST(Walls, GrumboBackingTowardMirelakesLakeBesideWhatStandsAtItsEdgeStaysOutOfI
     // edge. Where the ground ended there, he backed into the lake beside it and was thrown back
     // out, over and over, with the camera caught against the rib or the bank at his head. He must
     // stay out of the lake, and the camera must never come so near that he fills the picture.
-    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     constexpr float backing = 2.5f;  ///< Seconds: long enough to come to the boardwalk, not the log.
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
@@ -1088,7 +1083,7 @@ TEST(Walls, GrumboBackingTowardMirelakesLakeBesideWhatStandsAtItsEdgeStaysOutOfI
             const xVec3 position = game.playerPosition();
             lowest = std::min(lowest, position.y);
             nearest = std::min(nearest,
-                               (globals.camera.matrix.pos - position - xVec3{0, 0.7f, 0}).length());
+                               (globals.camera.matrix.pos - position - xVec3{0, headHeight, 0}).length());
         });
         game.holdStick({0, 0});
         EXPECT_GT(lowest, from.y - 0.1f) << "he backed into the lake from " << what;
@@ -1105,8 +1100,7 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
     // never hidden for more than a moment on the way; the camera, stopped at the stalk, stays clear
     // of him.
     using namespace sample::mossgate;
-    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
-    constexpr float aMoment = 0.2f;          ///< Of seconds.
+    constexpr float aMoment = 0.2f;  ///< Of seconds.
     constexpr ToadstoolBacking backings[] = {
         {2, {0, 0, 3.5f}, 0},
         {2, {2.5f, 0, -2.5f}, 135},
@@ -1132,7 +1126,7 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
         float hidden = 0.0f;
         game.holdStick({0, -1});
         game.runWatching(3.0f, [&] {
-            const xVec3 head = game.playerPosition() + xVec3{0, 0.7f, 0};
+            const xVec3 head = headOver(game.playerPosition());
             nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
             if (!cameraSees(head) || drawnBetween(toadstool, head)) {
                 hidden += oneFrame;
@@ -1149,7 +1143,6 @@ TEST(Walls, GrumboBackedIntoATuskBesideTheFarShoresPrizeNeverFillsThePicture) {
     // Round the prize on Mirelake's far shore, he backs into one of the two tusks that stand
     // either side of it. Without the banks round their feet he came up against the bone, with the
     // camera pressed against it at his head.
-    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     const struct {
         xVec3 from;
         float yaw;
@@ -1171,7 +1164,6 @@ TEST(Walls, GrumboBackingIntoTheLookoutsNorthFaceIsSeenFromAbove) {
     // he backs into the lookout's north face and slides along it and round its corner. Without the
     // view from above the camera stayed pressed against the rock at his head as he went.
     constexpr float lawn = 4.0f;
-    constexpr float fillsThePicture = 1.6f;  ///< The camera's distance from his head.
     constexpr float acrossTheFace[] = {-7.5f, -9.0f};
     constexpr float beforeTheBank = 88.8f;
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});

@@ -30,7 +30,9 @@
 #include "sample/pieces/travel.h"
 #include "sample/scenes/conveyorPlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "tests/sample/GlobWatch.h"
 #include "tests/sample/Pilot.h"
+#include "tests/sample/conveyorWays.h"
 #include "tests/sample/routes.h"
 #include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
@@ -48,8 +50,6 @@ constexpr xVec3 rampBottom = {0, 0, -8};
 constexpr float strikeDistance = 1.6f;
 constexpr float strikeReach = 0.4f;
 constexpr float keyedStrikeReach = 0.8f;
-/// Round the pit, by this much.
-constexpr float pitMargin = 1.5f;
 /// How long Tewla hangs on a hook waiting for the box to drop before she goes home to try again.
 constexpr int swingPatience = 240;
 /// At this health or lower the player goes for the walk's underwear, where there is one.
@@ -61,10 +61,6 @@ constexpr float facingTheBoss = 0.9f;
 /// How near a place on the walk a hero on the keys stops, such as the one from which he fires
 /// the missile.
 constexpr float keyedStandReach = 1.5f;
-/// How far out from the walk's inner edge a hero on the keys keeps on his way along it, and how
-/// much nearer the edge he may drift before he makes back out.
-constexpr float keyedWalkMargin = 1.5f;
-constexpr float driftAllowed = 0.5f;
 /// How far from the back box a hook may hang for a hero on the keys to rope it.
 constexpr float keyedGlideReach = 12.0f;
 /// How long a step across a box toward the walk is, in frames, and about how far it takes a hero
@@ -99,230 +95,6 @@ constexpr float keyedDodgeMargin = 0.3f;
 /// In round 2 the goo rises a few seconds after each point, so the strike on the dry floor is
 /// taken only where the way back up the ramp is at most this long.
 constexpr float dryStrikeReach = 19.0f;
-
-/// How far across a jump, a second jump and the copter carry the player from standing at height
-/// `from` to landing at height `to`: the jumps rise about 2.7, and the copter then sinks about 1 a
-/// second while it goes 6.6 across.
-float hopReach(float from, float to) {
-    return std::max(0.0f, 6.0f * (from + 2.7f - to)) + 0.5f;
-}
-
-xVec3 level(xVec3 v) {
-    v.y = 0.0f;
-    return v;
-}
-
-bool insidePit(const xVec3& p) {
-    return std::fabs(p.x) < pitHalf.x + pitMargin && std::fabs(p.z) < pitHalf.z + pitMargin;
-}
-
-bool clearOfThePit(const xVec3& from, const xVec3& to) {
-    for (int step = 0; step <= 12; ++step) {
-        if (insidePit(from + (to - from) * (static_cast<float>(step) / 12.0f))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// A way over the floor round the pit: the first place to make for, and the whole length.
-struct FloorWay {
-    xVec3 next;
-    float length = 0.0f;
-};
-
-/// The shortest way from `from` to `to` over the floor: straight on, or round one or two of the
-/// corners outside the pit.
-FloorWay floorWay(const xVec3& from, const xVec3& to) {
-    if (clearOfThePit(from, to)) {
-        return {to, level(to - from).length()};
-    }
-    const float x = pitHalf.x + pitMargin + 0.6f;
-    const float z = pitHalf.z + pitMargin + 0.6f;
-    if (insidePit(from)) {
-        // Already by its brink (a belt may have carried the player there): straight out first.
-        const xVec3 out = x - std::fabs(from.x) < z - std::fabs(from.z)
-                              ? xVec3{std::copysign(x, from.x), 0, from.z}
-                              : xVec3{from.x, 0, std::copysign(z, from.z)};
-        return {out, level(out - from).length() + level(to - out).length()};
-    }
-    // Round the pit's corners in order, so that neighbours share a side.
-    const xVec3 corners[] = {{x, 0, z}, {-x, 0, z}, {-x, 0, -z}, {x, 0, -z}};
-    FloorWay best = {to, 1.0e9f};
-    for (int first = 0; first < 4; ++first) {
-        const xVec3& c = corners[first];
-        if (!clearOfThePit(from, c)) {
-            continue;
-        }
-        const float toCorner = level(c - from).length();
-        if (clearOfThePit(c, to) && toCorner + level(to - c).length() < best.length) {
-            best = {c, toCorner + level(to - c).length()};
-        }
-        for (const int side : {1, 3}) {
-            const xVec3& d = corners[(first + side) % 4];
-            const float way = toCorner + level(d - c).length() + level(to - d).length();
-            if (clearOfThePit(d, to) && way < best.length) {
-                best = {c, way};
-            }
-        }
-    }
-    return best;
-}
-
-xVec3 roundThePit(const xVec3& from, const xVec3& to) {
-    return floorWay(from, to).next;
-}
-
-/// How far out on the walk a place lies from its inner edge; below 0 over the floor.
-float outFromTheEdge(const xVec3& place) {
-    return std::max(std::fabs(place.x) - floorHalf.x, std::fabs(place.z) - floorHalf.z);
-}
-
-/// Whether the way between two places on the walk keeps to the walk, `margin` out from its inner
-/// edge, or as far as the nearer of the two places lies by it.
-bool onTheWalkAllTheWay(const xVec3& from, const xVec3& to, float margin) {
-    constexpr float leastMargin = 0.4f;
-    const float kept = std::max(
-        leastMargin, std::min({margin, outFromTheEdge(from) - 0.05f, outFromTheEdge(to) - 0.05f}));
-    for (int step = 0; step <= 16; ++step) {
-        const xVec3 p = from + (to - from) * (static_cast<float>(step) / 16.0f);
-        if (std::fabs(p.x) < floorHalf.x + kept && std::fabs(p.z) < floorHalf.z + kept) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// The ring of places round the middle of the walk, in order.
-constexpr xVec3 walkRing[] = {
-    {-22, walkHeight, -20}, {0, walkHeight, -20}, {22, walkHeight, -20}, {22, walkHeight, 0},
-    {22, walkHeight, 20},   {0, walkHeight, 20},  {-22, walkHeight, 20}, {-22, walkHeight, 0},
-};
-constexpr int walkRingSize = 8;
-
-int nearestOnTheRing(const xVec3& place) {
-    int best = 0;
-    for (int index = 1; index < walkRingSize; ++index) {
-        if (level(walkRing[index] - place).length() < level(walkRing[best] - place).length()) {
-            best = index;
-        }
-    }
-    return best;
-}
-
-/// The next place on the way along the walk from `from` to `to`, never across the floor.
-xVec3 alongTheWalk(const xVec3& from, const xVec3& to, float margin) {
-    // Out from the edge first, where the keys have let him drift in close to it, unless the place
-    // he makes for is near.
-    const float out = outFromTheEdge(from);
-    if (out < margin - driftAllowed && level(to - from).length() > 2 * margin) {
-        const bool eastOrWest = std::fabs(from.x) - floorHalf.x > std::fabs(from.z) - floorHalf.z;
-        const xVec3 outward = eastOrWest ? xVec3{std::copysign(1.0f, from.x), 0, 0}
-                                         : xVec3{0, 0, std::copysign(1.0f, from.z)};
-        return from + outward * (margin - out + driftAllowed);
-    }
-    if (onTheWalkAllTheWay(from, to, margin)) {
-        return to;
-    }
-    const int here = nearestOnTheRing(from);
-    const int there = nearestOnTheRing(to);
-    const int ahead = (there - here + walkRingSize) % walkRingSize;
-    const int step = ahead <= walkRingSize / 2 ? 1 : walkRingSize - 1;
-    // The farthest place round the ring toward the goal that can be walked to straight.
-    int reach = here;
-    while (reach != there &&
-           onTheWalkAllTheWay(from, walkRing[(reach + step) % walkRingSize], margin)) {
-        reach = (reach + step) % walkRingSize;
-    }
-    return walkRing[reach];
-}
-
-/// How far out from the walk's inner edge the way along it keeps: by the keys, which run on past a
-/// turn, well clear of the drop into the goo.
-float walkMargin(const Game& game) {
-    return game.reactionFrames() > 0 ? keyedWalkMargin : 0.0f;
-}
-
-/// The boss's globs as a person sees them fly, from one picture to the next: where each is drawn,
-/// and how it has been going and falling, from which he judges where and when it comes down.
-class GlobWatch {
-public:
-    /// Where a glob comes down to a height, and in how many seconds.
-    struct Fall {
-        xVec3 place;
-        float seconds = 0.0f;
-    };
-
-    /// Called once a frame, after the globs have been drawn.
-    void look(const zNPCBGrumbo& boss) {
-        for (int index = 0; index < grumGlobCount; ++index) {
-            const bossGrumGlob& glob = boss.globs[index];
-            Track& track = tracks_[index];
-            if (!isFlying(glob)) {
-                track = {};
-                continue;
-            }
-            const xVec3 seen = glob.pos;
-            const std::optional<xVec3> velocity =
-                track.lastPlace ? std::optional((seen - *track.lastPlace) * perFrame())
-                                : std::nullopt;
-            if (velocity && track.lastVelocity) {
-                track.fall = (track.lastVelocity->y - velocity->y) * perFrame();
-            }
-            track.lastPlace = seen;
-            track.lastVelocity = velocity;
-        }
-    }
-
-    /// Of a glob in flight that has been seen long enough to judge, where it comes down to that
-    /// height, if it is still to come down there.
-    std::optional<Fall> fallOf(int index, float level) const {
-        const Track& track = tracks_[index];
-        if (!track.lastPlace || !track.lastVelocity || !track.fall || *track.fall <= 0.0f) {
-            return std::nullopt;
-        }
-        // level = y + rise t - fall t² / 2, on the way down.
-        const float above = track.lastPlace->y - level;
-        const float rise = track.lastVelocity->y;
-        const float discriminant = rise * rise + 2.0f * *track.fall * above;
-        if (discriminant < 0.0f) {
-            return std::nullopt;
-        }
-        const float seconds = (rise + std::sqrt(discriminant)) / *track.fall;
-        if (seconds < 0.0f) {
-            return std::nullopt;
-        }
-        xVec3 place = *track.lastPlace + track.lastVelocity->horizontal() * seconds;
-        place.y = level;
-        return Fall{place, seconds};
-    }
-
-    /// Where a glob in flight comes down, as he sees the hall: on the walk if it comes down to the
-    /// walk's height over the walk, or else on the floor.
-    std::optional<Fall> landingOf(int index) const {
-        const std::optional<Fall> onTheWalkHeight = fallOf(index, walkHeight);
-        if (onTheWalkHeight && (std::fabs(onTheWalkHeight->place.x) >= floorHalf.x ||
-                                std::fabs(onTheWalkHeight->place.z) >= floorHalf.z)) {
-            return onTheWalkHeight;
-        }
-        return fallOf(index, beltTop);
-    }
-
-    static bool isFlying(const bossGrumGlob& glob) {
-        return glob.flags.has(GlobFlag::Active) && !glob.flags.has(GlobFlag::Landed);
-    }
-
-private:
-    struct Track {
-        std::optional<xVec3> lastPlace;
-        std::optional<xVec3> lastVelocity;  ///< Units a second.
-        std::optional<float> fall;  ///< How fast its climb slows, units a second each second.
-    };
-
-    static float perFrame() { return static_cast<float>(host::framesPerSecond); }
-
-    std::array<Track, grumGlobCount> tracks_;
-};
 
 /// What the hero does about the boss, frame by frame.
 class GrumFighter {

@@ -1,7 +1,9 @@
 #include "sample/characters/robots.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -255,13 +257,11 @@ const KindLook kindLooks[] = {
 };
 // clang-format on
 
+/// Every kind has its row.
 const KindLook& lookOf(RobotKind kind) {
-    for (const KindLook& look : kindLooks) {
-        if (look.kind == kind) {
-            return look;
-        }
-    }
-    return kindLooks[0];
+    const auto look = std::ranges::find(kindLooks, kind, &KindLook::kind);
+    assert(look != std::end(kindLooks));
+    return *look;
 }
 
 }  // namespace

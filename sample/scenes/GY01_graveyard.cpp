@@ -42,10 +42,11 @@ using namespace graveyard;
 /// Two of the ghost's numbers eased for a player at the keyboard, who turns a fifth of a second
 /// after seeing what to turn for. It hangs at the edge, facing the middle, this long before its
 /// flame pass: long enough to come round behind it from across the ring, where its last beam was
-/// dodged. Its beams run out at most this fast, so that one aimed across the ring takes a second
-/// to get there, time enough to see it leave the eyes and run off its line.
+/// dodged. Its beams run out at most this fast, so that one aimed across the ring takes a second and
+/// a half to get there, time enough for one who turns late to see it leave the eyes and run off its
+/// line.
 constexpr float flameWait = 1.5f;
-constexpr float beamSpeed = 25.0f;
+constexpr float beamSpeed = 18.0f;
 
 constexpr Daylight nightfall = {
     .towardSun = {-0.4f, 0.45f, 0.6f},

@@ -281,14 +281,20 @@ private:
             aimFrames_ += 1;
             const xVec3 toVillain = level(villain_.location() - game_.playerPosition());
             const float off = turnFrom(level(globals.camera.matrix.at), toVillain);
-            game_.holdStick({std::clamp(-aimSteering * off, -1.0f, 1.0f), 0.0f});
-            if (aimFrames_ >= aimHold && std::fabs(off) < aimTolerance) {
+            // How far off the view will look once his hand has moved: it goes on turning the
+            // way it turns now, and he lets go of the keys before it comes round.
+            const float turning = aimOffAtLastFrame_ ? off - *aimOffAtLastFrame_ : 0.0f;
+            aimOffAtLastFrame_ = off;
+            const float due = off + turning * static_cast<float>(game_.reactionFrames());
+            game_.holdStick({std::clamp(-aimSteering * due, -1.0f, 1.0f), 0.0f});
+            if (aimFrames_ >= aimHold && std::fabs(due) < aimTolerance) {
                 game_.release(Button::L);
                 game_.holdStick({});
             }
             return;
         }
         aimFrames_ = 0;
+        aimOffAtLastFrame_.reset();
         if (cruise_bubble::currentState(Thread::Missle) == State::MissleFly) {
             const xMat4x3& frame = cruise_bubble::get_missle_mat();
             const xVec3 target = villain_.bound.center();
@@ -301,14 +307,21 @@ private:
             const xVec2 drift = offAtLastFrame_ ? off - *offAtLastFrame_ : xVec2{};
             offAtLastFrame_ = off;
             const xVec2 due = off + drift * static_cast<float>(game_.reactionFrames());
-            game_.holdStick({missileStick(due.x), missileStick(due.y)});
             // Asked every frame, so that its step is a frame's.
             const bool blastTakesHimIn = blastWillTakeHimIn(frame.pos, target);
-            if (beamComing() || blastTakesHimIn || beamDueBeforeHeIsBack()) {
+            bursting_ = bursting_ || beamComing() || blastTakesHimIn || beamDueBeforeHeIsBack();
+            if (bursting_) {
+                // He stops steering as he bursts it: keys that turn it still, coming after the
+                // burst, would swing the view of the burst away, and the press that cuts that view
+                // short would then launch another missile.
                 game_.hold(Button::L);
+                game_.holdStick({});
+            } else {
+                game_.holdStick({missileStick(due.x), missileStick(due.y)});
             }
             return;
         }
+        bursting_ = false;
         offAtLastFrame_.reset();
         missileAhead_.forget();
         game_.holdStick({});
@@ -528,7 +541,9 @@ private:
     bool dawdledByTheFirstFuse_ = false;  ///< Once is enough, whatever lives are lost after.
     int lHeldFrames_ = 0;                 ///< Since L went down for a missile that has not started.
     int aimFrames_ = 0;                   ///< Since the aim began.
+    std::optional<float> aimOffAtLastFrame_;  ///< How far off the view looked in the aim.
     std::optional<xVec2> offAtLastFrame_;  ///< How far off the flying missile pointed.
+    bool bursting_ = false;                ///< L is down to burst the flying missile.
     int surveyFrames_ = 0;  ///< Since the view of the burst began.
     xVec3 lastVillainPlace_ = {};
     xVec3 villainVelocity_ = {};  ///< Units a second.

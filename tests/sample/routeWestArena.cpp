@@ -19,6 +19,7 @@
 #include "sample/scenes/arenaPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/routes.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 
 namespace {
@@ -232,20 +233,25 @@ xVec3 headOf() {
     return xEntGetPos(boss().headBoulder);
 }
 
-/// Goes up to the head where it rolls, and lifts it.
+/// Goes up to the head where it rolls, and lifts it. He lets go of the keys as he will be within
+/// reach of it once his hand has moved, and presses again only once a press has had time to show
+/// whether it lifted the head: a second press that comes after the lift throws it away.
 bool grabHead(Game& game) {
     constexpr float reach = 1.6f;
+    constexpr int liftFrames = 10;
+    const float pressShowsSeconds =
+        static_cast<float>(liftFrames + game.reactionFrames()) / framesPerSecond;
     for (int attempt = 0; attempt < 4 && !globals.player.carried; ++attempt) {
         game.runUntil(
             [&] {
-                const xVec3 way = flat(headOf() - game.playerPosition());
+                const xVec3 way = flat(headOf() - game.playerLead());
                 game.steer(way);
                 return way.length() < reach;
             },
             6.0f);
         game.releaseAll();
         game.tap(Button::X);
-        game.runFrames(10);
+        game.runUntil([] { return globals.player.carried != nullptr; }, pressShowsSeconds);
     }
     return globals.player.carried && game.runUntilAnimation(animState::carryIdle);
 }

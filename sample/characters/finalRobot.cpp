@@ -261,8 +261,9 @@ HandPlace blend(const HandPlace& from, const HandPlace& to, float share) {
 
 constexpr HandPlace handAtIdle = {12.0f, 9.6f, 10.6f};
 /// Resting on the inner part of the platform in front, palm up, so that the node on its underside
-/// is on top; one who keeps to the platform's outer end is left alone.
-constexpr HandPlace handOnRing = {90.0f, 9.4f, flipperTop + handHalfHeight + 0.05f, 180.0f};
+/// is on top; one who keeps to the platform's outer end is left alone. The slab runs 2.5 out from
+/// its middle, and stops half a unit short of one who stands there, as it comes down too.
+constexpr HandPlace handOnRing = {90.0f, 8.9f, flipperTop + handHalfHeight + 0.05f, 180.0f};
 constexpr HandPlace handRaised = {-35.0f, 10.25f, 13.5f};
 constexpr HandPlace chopHigh = {90.0f, 10.25f, 16.0f};
 /// Down into the platform in front, so that its box overlaps the platform's.

@@ -99,6 +99,31 @@ TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
     EXPECT_EQ(globals.player.health, hurt);
 }
 
+/// One who keeps to the outer end of the platform in front, where the fight has him wait for the
+/// hand to come down, is left alone by its sweep and by the hand at rest: anywhere from the step
+/// down off the ledge to a little further in. By how far out from the platform's middle he stands.
+class OuterEnd : public testing::TestWithParam<float> {};
+
+TEST_P(OuterEnd, TheSweepAndTheRestingHandLeaveHimAlone) {
+    Game game({.scene = sample::sceneCode::finalFight});
+    FinalRobotFighter fighter(game);
+    ASSERT_TRUE(fighter.awaitTheFight());
+    zNPCB_QZ2& robot = fighter.robot();
+    ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
+    game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, -GetParam()});
+    ASSERT_TRUE(settle(game));
+    const u32 before = globals.player.health;
+    auto* swipe = robot.psy_instinct->getGoal<zNPCGoalBossQZ2Swipe>(GoalId::BossQZ2Swipe);
+    ASSERT_TRUE(game.runUntil([&] { return swipe->holding; }, 12.0f)) << "the hand comes to rest";
+    game.runSeconds(1.0f);
+    EXPECT_EQ(globals.player.health, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FinalFight, OuterEnd, testing::Values(1.55f, 1.3f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return info.param > 1.5f ? "ByTheLedge" : "AStepIn";
+                         });
+
 /// From round 3 on the robot chops: the chop comes down on the platform he stands on and spins
 /// it, and he falls through to the floor.
 TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {

@@ -428,9 +428,24 @@ void addHorizon(Scene& scene) {
     scene.environment().scenery(afternoon.bake(horizon.moved(middleOfTheRange)).unlit());
 }
 
+constexpr float lowPitTop = -6.0f;
+constexpr float highPitFrom = 88.0f;  ///< Along +Z, where the high pit begins.
+
 void addPits(Scene& scene) {
-    rescueZone(scene, "LOW PIT", {-200, duneLevel, -100}, {120, -6, 220});
-    rescueZone(scene, "HIGH PIT", {-200, -6, 88}, {120, 1, 220});
+    rescueZone(scene, "LOW PIT", {-200, duneLevel, -100}, {120, lowPitTop, 220});
+    rescueZone(scene, "HIGH PIT", {-200, lowPitTop, highPitFrom}, {120, 1, 220});
+}
+
+/// One who drops off the edge of the trailhead, the lasso yard or a needle between them is looked
+/// down on from above as he falls to the rescue. Below the lip, the camera behind him would stand in
+/// the cliff he fell from or against the needle before him, pressed against him all the way down.
+/// The box starts a little below the lip's rounded edge, where nobody stands, and ends at the pit.
+void addFallView(Scene& scene) {
+    constexpr float belowTheLips = -0.5f;
+    constexpr float quickBlend = 0.2f;
+    viewWithin(scene, "FALL VIEW", {-30, lowPitTop, -20}, {40, belowTheLips, highPitFrom})
+        .pitch(fromAbovePitch)
+        .blend(quickBlend);
 }
 
 /// It snows only on the heights.
@@ -470,6 +485,7 @@ void addDuneridge(Disc& disc) {
 
     addHorizon(scene);
     addPits(scene);
+    addFallView(scene);
     addSnow(scene);
     playTune(scene, scene.dispatcher(gameDispatcher), MusicTrack::DR);
 }

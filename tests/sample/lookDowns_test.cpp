@@ -802,4 +802,42 @@ TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnde
     }
 }
 
+TEST(LookDowns, TewlaWhoBacksOffDuneridgesTrailheadIsLookedDownOnAsSheFalls) {
+    // Off its west edge, aslant; into the gap before the moss needle, with the camera behind her
+    // against the needle; and off its north-east corner. Below the lip the camera behind her stood
+    // in the cliff she fell from, or against the needle, pressed against her all the way down.
+    constexpr float wellBelowTheLip = -3.5f;  ///< Still over the pit, whose rescue starts at -6.
+    constexpr float clearOfHerHead = 1.6f;
+    constexpr float fallAtMost = 4.0f;
+    constexpr Start starts[] = {
+        {"off the west edge", {-12.5f, 0, -7.5f}, 180},
+        {"into the gap before the moss needle", {-2.5f, 0, 7.5f}, 90},
+        {"off the north-east corner", {12.5f, 0, 15}, 135},
+    };
+    constexpr int taps = 10;
+    Game game({.scene = sample::sceneCode::duneridge, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_TRUE(settle(game, 30));
+    game.tap(Button::Right);
+    ASSERT_TRUE(settle(game));
+    for (const auto& [what, from, yaw] : starts) {
+        game.placePlayer(from, yaw);
+        ASSERT_TRUE(settle(game)) << what;
+        game.holdStick({0, -1});
+        const bool fell = game.runUntil(
+            [&] { return game.playerPosition().y < wellBelowTheLip; }, fallAtMost);
+        game.releaseAll();
+        ASSERT_TRUE(fell) << "she did not fall " << what;
+        const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHerHead)
+            << "the camera is pressed against her, fallen " << what;
+        expectLookedDownOn(game, std::string("fallen ") + what);
+        game.picture(std::string("tewla fallen ") + what);
+        // The rescue's warden has his say the first time, until he is tapped through.
+        for (int tap = 0; tap < taps && !settle(game, 3.0f); ++tap) {
+            game.tap(Button::A);
+        }
+        ASSERT_TRUE(settle(game)) << "she was not brought back, fallen " << what;
+    }
+}
+
 }  // namespace

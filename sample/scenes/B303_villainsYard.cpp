@@ -255,6 +255,17 @@ const std::vector<std::pair<std::string, std::string>> presenterWords = {
     {newsLine::fab1065, "Get out of the beam!"},
 };
 
+/// The presenter calls the fight from the top of the yard's west wall, beside his set, looking
+/// down on the middle deck, where no hero gets. On the yard's floor one who backed up to the set
+/// would have the camera beyond it, and its box, at the height of a hero's chest, would hide him;
+/// he also fits between the set and the presenter, under the box's edge.
+void addPresenter(Scene& scene) {
+    constexpr xVec3 presenterAt = {-31.5f, 11.0f, 52};
+    constexpr float presenterYaw = 90.0f;
+    newsPresenter(scene, newsPresenterName, presenterAt, presenterYaw);
+    presenterLines(scene, presenterWords);
+}
+
 void addFight(Scene& scene, Landscape& land) {
     // Shorter, thinner beams than beside the robot: here he is the only danger.
     const VillainLook look = {
@@ -278,8 +289,7 @@ void addFight(Scene& scene, Landscape& land) {
         guarded = territory == guardedDeck ? &group : guarded;
     }
     addGuards(scene, *guarded);
-    newsPresenter(scene, newsPresenterName, {-22, 0, 60}, 135);
-    presenterLines(scene, presenterWords);
+    addPresenter(scene);
     addWayOn(scene, land);
 }
 

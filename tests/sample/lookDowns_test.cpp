@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "collision/level/xJSP.h"
+#include "npc/townsfolk/zNPCNewsLines.h"
 #include "platform/kit/atomic.h"
 #include "platform/kit/geometry.h"
 #include "player/zPlayerRecord.h"
@@ -837,6 +838,31 @@ TEST(LookDowns, TewlaWhoBacksOffDuneridgesTrailheadIsLookedDownOnAsSheFalls) {
             game.tap(Button::A);
         }
         ASSERT_TRUE(settle(game)) << "she was not brought back, fallen " << what;
+    }
+}
+
+TEST(LookDowns, GrumboWhoBacksAcrossTheVillainsYardToItsWestBankNeverComesUpToThePresentersSet) {
+    // Backed up to the set, he had the camera beyond it, and its box, at the height of his chest,
+    // hid him: from the middle deck, and along the yard's floor by the bank from either way.
+    constexpr float backing = 4.0f;
+    constexpr float wellClearOfThem = 2.5f;
+    constexpr Start starts[] = {
+        {"from the middle deck", {-5, 0.5f, 56.5f}, 90},
+        {"from the floor west of the middle deck", {-12, 0, 60}, 90},
+        {"along the bank from the north", {-22.5f, 0, 64}, 0},
+        {"along the bank from the south", {-22.5f, 0, 44}, 180},
+    };
+    const std::string set = std::string(newsPresenterName) + " SET";
+    Game game({.scene = sample::sceneCode::villainsYard, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : starts) {
+        backUpFromRest(game, from, backing, what, yaw);
+        const xVec3 him = game.playerPosition();
+        for (const std::string& thing : {set, std::string(newsPresenterName)}) {
+            EXPECT_GT((game.position(thing) - him).length(), wellClearOfThem)
+                << "he came up to " << thing << ", backed " << what;
+        }
+        game.picture(std::string("grumbo backed across the villain's yard ") + what);
     }
 }
 

@@ -9,10 +9,9 @@
 #include "player/zPlayerRecord.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
-
-constexpr int framesPerSecond = 60;
 
 /// A frame for each iteration, timed only while the double's arms lie on the floor. Grumbo waits
 /// at the start, beyond its stomp.

@@ -7,13 +7,13 @@
 #include "tests/harness/TestScene.h"
 #include "ui/menus/xCM.h"
 #include "ui/menus/xCMAsset.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
 using namespace authoring;
 
-constexpr float updateSeconds = 1.0f / 60.0f;
-constexpr int updates = 60 * 10;
+constexpr int updates = framesPerSecond * 10;
 
 Game& game() {
     static TestScene scene;
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
     scene.forgetEvents();
     for (int update = 0; update < updates && scene.count("START", Event::CreditsEnded) == 0;
          ++update) {
-        xCMupdate(updateSeconds);
+        xCMupdate(nominalFrameStep);
         xCMrender();
     }
     xCMsceneExit();

@@ -21,13 +21,13 @@
 #include "packages/xST.h"
 #include "tests/harness/Game.h"
 #include "tests/harness/TestScene.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
 using namespace authoring;
 
 constexpr int updates = 60;
-constexpr float updateSeconds = 1.0f / 60.0f;
 constexpr std::size_t propertiesSize = sizeof(xParEmitterPropsAsset);
 
 /// One emitter of each shape, off, whose assets and properties are the corpus's seeds.
@@ -101,17 +101,17 @@ void fire(xParEmitter& emitter) {
     custom.rate.set(30.0f);
     custom.radius = 0.5f;
     for (int update = 0; update < updates; ++update) {
-        xParEmitterUpdate(&emitter, nullptr, updateSeconds);
+        xParEmitterUpdate(&emitter, nullptr, nominalFrameStep);
         if (update % 10 == 0) {
-            xParEmitterEmitCustom(&emitter, updateSeconds, &custom);
+            xParEmitterEmitCustom(&emitter, nominalFrameStep, &custom);
         }
         if (emitter.system) {
-            xParSysUpdate(emitter.system, nullptr, updateSeconds);
+            xParSysUpdate(emitter.system, nullptr, nominalFrameStep);
             xParSysRender(emitter.system);
         }
     }
     xParEmitterReset(&emitter);
-    xParEmitterEmit(&emitter, updateSeconds);
+    xParEmitterEmit(&emitter, nominalFrameStep);
     if (emitter.system && emitter.system->group) {
         xParGroupKillAllParticles(emitter.system->group);
     }

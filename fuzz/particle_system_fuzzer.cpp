@@ -8,12 +8,12 @@
 #include "foundation/memory/xMemMgr.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/harness/Game.h"
+#include "world/flow/zFrameClock.h"
 
 namespace {
 
 constexpr int particleCount = 8;
 constexpr int updates = 60;
-constexpr float updateSeconds = 1.0f / 60.0f;
 
 void seed(xParGroup& group) {
     for (int index = 0; index < particleCount; ++index) {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, std::size_t size) {
         xParGroupSetActive(system.group, true);
         seed(*system.group);
         for (int update = 0; update < updates; ++update) {
-            xParSysUpdate(&system, nullptr, updateSeconds);
+            xParSysUpdate(&system, nullptr, nominalFrameStep);
             xParSysRender(&system);
         }
         xParSysExit(&system);

@@ -2,11 +2,10 @@
 
 #include "authoring/objects/Entity.h"
 #include "platform/kit/types.h"
+#include "world/flow/zFrameClock.h"
 
 namespace authoring {
 namespace {
-
-constexpr float framesPerSecond = 60.0f;
 
 constexpr u8 blendIndex(RwBlendFunction function) {
     return static_cast<u8>(function) - 1;

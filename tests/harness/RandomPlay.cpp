@@ -14,6 +14,7 @@
 #include "render/anim/xAnimPlay.h"
 #include "render/model/xModel.h"
 #include "world/flow/zGlobals.h"
+#include "world/flow/zFrameClock.h"
 #include "world/scene/iEnv.h"
 #include "world/scene/xEnv.h"
 #include "world/scene/zScene.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr zPlayerRecord& player = globals.player;
-constexpr float framesPerSecond = 60.0f;
 
 /// A findings list that long says all there is to say.
 constexpr std::size_t mostFindings = 50;

@@ -30,9 +30,9 @@ constexpr const char* g_strz_folkanim[] = {
     animState::idle02,
     animState::idle03,
     animState::idle04,
-    "Yawn02",
+    animState::yawn02,
     animState::yawn03,
-    "Yawn04",
+    animState::yawn04,
     animState::talk02,
     animState::talk03,
     animState::talk04,
@@ -62,7 +62,7 @@ constexpr xAnimStateRow balloonStates[] = {
 
 constexpr xAnimStateRow superFriendStates[] = {
     {animState::idle02, Loop, 1}, {animState::idle03, Loop, 1}, {animState::idle04, Loop, 1},
-    {"Yawn02", Once, 1},          {animState::yawn03, Once, 1}, {"Yawn04", Once, 1},
+    {animState::yawn02, Once, 1}, {animState::yawn03, Once, 1}, {animState::yawn04, Once, 1},
     {animState::talk02, Loop, 1}, {animState::talk03, Loop, 1}, {animState::talk04, Loop, 1},
 };
 
@@ -95,8 +95,8 @@ xAnimTable* ZNPC_AnimTable_BalloonBoy() {
 xAnimTable* ZNPC_AnimTable_SuperFriend() {
     xAnimTable* table = villagerTableNamed(superFriendTableName);
     npcAddStandardStates(table, superFriendStates, gentleBlend);
-    npcAddFollowUp(table, "Yawn02", animState::idle02, gentleBlend);
+    npcAddFollowUp(table, animState::yawn02, animState::idle02, gentleBlend);
     npcAddFollowUp(table, animState::yawn03, animState::idle03, gentleBlend);
-    npcAddFollowUp(table, "Yawn04", animState::idle04, gentleBlend);
+    npcAddFollowUp(table, animState::yawn04, animState::idle04, gentleBlend);
     return table;
 }

@@ -304,7 +304,9 @@ inline constexpr const char* wallLaunch01 = "WallLaunch01";
 inline constexpr const char* weep01 = "Weep01";
 inline constexpr const char* wiggle01 = "Wiggle01";
 inline constexpr const char* yawn01 = "Yawn01";
+inline constexpr const char* yawn02 = "Yawn02";
 inline constexpr const char* yawn03 = "Yawn03";
+inline constexpr const char* yawn04 = "Yawn04";
 inline constexpr const char* zivZivSlosh01 = "ZivZiv_Slosh01";
 
 }  // namespace animState

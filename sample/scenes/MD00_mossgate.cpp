@@ -120,7 +120,7 @@ void addLowTerrace(Scene& scene, Landscape& land) {
 
     signpost(scene, land, "SPINNING SIGN", {-1.5f, y, 41}, 170,
              "{i:button_B} spins the wand. See what is in the crates!");
-    crate(scene, "CRATE", {5.5f, y, 42}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
+    crate(scene, crateName, {5.5f, y, 42}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
     crate(scene, "OTHER CRATE", {7.5f, y, 44}, {ShinyColor::Green});
     jar(scene, "JAR", {-6, y, 45}, {PickupItem::Underwear});
     town::kerbedWell(land, {-10, y, 40}, 0);

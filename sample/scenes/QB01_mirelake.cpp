@@ -136,7 +136,7 @@ void addLanding(Scene& scene, Landscape& land) {
 
     signpost(scene, land, "BELLY SIGN", {4.2f, 0, 9}, 200,
              "{i:button_B} is Grumbo's belly bump. Crates beware!");
-    crate(scene, "CRATE", {7, 0, 11}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
+    crate(scene, crateName, {7, 0, 11}, {ShinyColor::Yellow, ShinyColor::Red, ShinyColor::Red});
     crate(scene, "OTHER CRATE", {9, 0, 13}, {ShinyColor::Green});
     jar(scene, "JAR", {10.5f, 0, 9}, {PickupItem::Underwear});
 }

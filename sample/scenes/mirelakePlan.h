@@ -11,6 +11,7 @@ inline constexpr const char* cageName = "CAGE";
 inline constexpr const char* cagedSpatulaName = "CAGED SPATULA";
 inline constexpr const char* chuteName = "CHUTE";
 inline constexpr const char* coilName = "COIL";
+inline constexpr const char* crateName = "CRATE";
 inline constexpr const char* dreamGateName = "DREAM GATE";
 inline constexpr const char* farGateName = "FAR GATE";
 inline constexpr const char* farSpatulaName = "FAR SPATULA";

@@ -13,6 +13,7 @@ inline constexpr const char* visitsName = "VISITS";
 inline constexpr const char* growButtonName = "GROW BUTTON";
 inline constexpr const char* spatulaName = "SPATULA";
 inline constexpr const char* toadstoolsName = "TOADSTOOLS";
+inline constexpr const char* crateName = "CRATE";
 /// The view from above beside the lookout's east face, over the way down from its top.
 inline constexpr const char* lookoutEastViewName = "LOOKOUT EAST VIEW";
 /// The view from above down the lookout's east face, close by it.

@@ -70,7 +70,7 @@ TEST(SampleEffects, MirelakeRainsArcsShakesItsRaftsAndBreaksItsCrates) {
     game.runSeconds(2.0f);
     EXPECT_EQ(raftEnt.effectCount, 0) << "the shake has ended";
 
-    const xVec3 crate = game.position("CRATE");
+    const xVec3 crate = game.position(sample::mirelake::crateName);
     lookAt(game, crate, crate + xVec3{0, 0, -1.6f});
     game.tap(Button::B);
     ASSERT_TRUE(game.runUntil([] { return sNumActiveFrags > 0; }, 2.0f));

@@ -160,10 +160,10 @@ void climbTheBluff(Game& game) {
     ASSERT_TRUE(follow(game, {{2, 0, 6}, besideTheCrate, {5.8f, 0, 11}}));
     // By keys he takes longer to come up to it, and turns to it before the blow.
     if (game.reactionFrames() == 0) {
-        game.walkTo("CRATE", 1.1f, 1.0f);
+        game.walkTo(crateName, 1.1f, 1.0f);
     } else {
-        game.walkTo("CRATE", 1.1f, 4.0f);
-        turnToFace(game, game.position("CRATE"));
+        game.walkTo(crateName, 1.1f, 4.0f);
+        turnToFace(game, game.position(crateName));
     }
     // A press in the very frame in which he starts to fidget is lost: by keys he bumps again if he
     // sees that nothing came of it.
@@ -171,7 +171,7 @@ void climbTheBluff(Game& game) {
     bool broken = false;
     for (int bump = 0; bump < bumps && !broken; ++bump) {
         game.tap(Button::B);
-        broken = game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f);
+        broken = game.runUntil([&] { return !game.isVisible(crateName); }, 1.0f);
     }
     EXPECT_TRUE(broken);
 

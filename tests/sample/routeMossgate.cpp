@@ -21,9 +21,9 @@ void playMossgate(Game& game) {
     ASSERT_TRUE(jumpTo(game, {0, 1.4f, 35}, Jump::Single));
 
     ASSERT_TRUE(follow(game, {{3, 0, 40}, {4.3f, 0, 41.5f}}));
-    ASSERT_TRUE(game.walkTo("CRATE", crateSpinReach));
+    ASSERT_TRUE(game.walkTo(sample::mossgate::crateName, crateSpinReach));
     game.tap(Button::B);
-    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible("CRATE"); }, 1.0f));
+    EXPECT_TRUE(game.runUntil([&] { return !game.isVisible(sample::mossgate::crateName); }, 1.0f));
 
     ASSERT_TRUE(follow(game, {{1, 0, 47}, {0, 0, 48.5f}}));
     ASSERT_TRUE(jumpTo(game, {0, 4, 55}));

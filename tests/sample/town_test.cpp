@@ -25,6 +25,8 @@
 #include "world/logic/xCounter.h"
 #include "world/logic/zVar.h"
 #include "world/objects/zDiscoFloor.h"
+#include "world/objects/zEntPickup.h"
+#include "world/scene/zScene.h"
 
 namespace {
 
@@ -97,6 +99,29 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
     }
     player.spatulas = spatulasForTheBell;
     ringTheBell(game);
+}
+
+/// The bell, which opens the north arena, wants every golden spatula but its own and those behind
+/// the arena, so that the credits, which its last fight rolls, need every fight before it too.
+TEST(Town, TheBellWantsEverySpatulaBeforeTheNorthArena) {
+    const std::set<std::string> pastTheBell = {sample::sceneCode::villainsYard,
+                                               sample::sceneCode::finalFight};
+    Game game({.scene = sample::sceneCode::town});
+    u32 spatulas = 0;
+    for (const std::string& code : sampleScenes()) {
+        if (pastTheBell.contains(code)) {
+            continue;
+        }
+        ASSERT_TRUE(game.switchScene(code)) << code;
+        const zEntPickup* bellsOwn =
+            code == sample::sceneCode::town ? &game.find<zEntPickup>(bellSpatulaName) : nullptr;
+        for (const zEntPickup& pickup : globals.sceneCur->block<zEntPickup>()) {
+            if (pickup.what == PickupItem::Spatula && &pickup != bellsOwn) {
+                ++spatulas;
+            }
+        }
+    }
+    EXPECT_EQ(spatulas, spatulasForTheBell);
 }
 
 TEST(Town, TheErrandSurvivesSavesAndLoads) {

@@ -74,7 +74,7 @@ TEST_P(Folds, OneWhoDropsWhereBanksMeetComesToStand) {
         game.placePlayer(above, yaw);
         ASSERT_TRUE(settle(game, 5.0f)) << "he hangs " << where;
         const xVec3 head = headOver(game.playerPosition());
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+        EXPECT_GT(cameraFrom(head), pressedAgainstHim)
             << "the camera is pressed against him " << where;
     }
 }
@@ -126,7 +126,7 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
             EXPECT_EQ(rescues, 0) << "rescued by " << where;
             EXPECT_LT(position.y, 0.2f) << "up on the bank by " << where;
             EXPECT_GT((position - gap).horizontal().length(), 2.0f) << "in " << where;
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+            EXPECT_GT(cameraFrom(head), pressedAgainstHim)
                 << "the camera is pressed against him by " << where;
             rescues = 0;
         }
@@ -168,7 +168,7 @@ TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOv
         const xVec3 position = game.playerPosition();
         const xVec3 head = headOver(position);
         EXPECT_LT(position.y, footing / 2) << "still within the bank by " << what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+        EXPECT_GT(cameraFrom(head), pressedAgainstHim)
             << "the camera is pressed against him by " << what;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by " << what;
         game.holdStick({0, 0});
@@ -226,7 +226,7 @@ TEST_P(Perches, GrumboOnABankSlidesOffItRatherThanBackUpItToTheWall) {
         game.runSeconds(0.5f);
         const xVec3 head = headOver(game.playerPosition());
         EXPECT_LT(game.playerPosition().y, 0.1f) << "still up on " << perch.what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+        EXPECT_GT(cameraFrom(head), pressedAgainstHim)
             << "the camera is pressed against him on " << perch.what;
         game.picture(std::string("grumbo backed up on ") + perch.what);
     });

@@ -49,7 +49,7 @@ TEST(Walls, CorvelBackedOutOfMirelakeIntoItsThornsIsSeenFromTheTown) {
     const xVec3 head = headOver(game.playerPosition());
     EXPECT_GT(cameraBeforeTheThorns(game, sample::sceneCode::mirelake), 0.0f)
         << "the camera sees him through the thorns";
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+    EXPECT_GT(cameraFrom(head), pressedAgainstHim)
         << "the camera is pressed against him at the thorns";
     game.picture("corvel backed into Mirelake's thorns");
 }
@@ -69,7 +69,7 @@ float backUpThrough(Game& game, std::string_view through) {
                 return true;
             }
             const xVec3 head = headOver(game.playerPosition());
-            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+            nearest = std::min(nearest, cameraFrom(head));
             return false;
         },
         6.0f);

@@ -52,6 +52,10 @@ bool cameraSees(const xVec3& him) {
     return !hidden;
 }
 
+float cameraFrom(const xVec3& him) {
+    return (globals.camera.matrix.pos - him).length();
+}
+
 bool cameraSeesHisKnees(const xVec3& feet) {
     return cameraSees(feet + xVec3{0, kneeHeight, 0});
 }
@@ -74,7 +78,7 @@ void backUpFrom(Game& game, const xVec3& from, float yaw) {
 
 void expectSeenWhole(const xVec3& position, const std::string& where) {
     const xVec3 head = headOver(position);
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+    EXPECT_GT(cameraFrom(head), pressedAgainstHim)
         << "the camera is pressed against him " << where;
     EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden " << where;
 }
@@ -95,7 +99,7 @@ float cameraFromHisHeadAfterBacking(Game& game) {
     game.runSeconds(seconds);
     const xVec3 head = headOver(game.playerPosition());
     game.holdStick({0, 0});
-    return (globals.camera.matrix.pos - head).length();
+    return cameraFrom(head);
 }
 
 bool drawnBetween(const xBase& thing, const xVec3& him) {
@@ -119,7 +123,7 @@ Nearest nearestWhileBacking(Game& game, float seconds, const xVec3& place) {
     game.runWatching(seconds, [&] {
         const xVec3 position = game.playerPosition();
         const xVec3 head = headOver(position);
-        nearest.camera = std::min(nearest.camera, (globals.camera.matrix.pos - head).length());
+        nearest.camera = std::min(nearest.camera, cameraFrom(head));
         nearest.place = std::min(nearest.place, (position - place).horizontal().length());
     });
     game.holdStick({0, 0});

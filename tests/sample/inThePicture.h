@@ -59,6 +59,9 @@ inline xVec3 headOver(const xVec3& feet) {
     return feet + xVec3{0, headHeight, 0};
 }
 
+/// How far the camera stands from that point of him.
+float cameraFrom(const xVec3& him);
+
 /// Whether what is drawn of `thing`, an entity, stands between the camera and that point of him.
 /// The camera passes some things that it can still be looking through.
 bool drawnBetween(const xBase& thing, const xVec3& him);

@@ -40,7 +40,7 @@ void expectCameraPassesBehind(Game& game, const std::string& name, const xVec3& 
     ASSERT_TRUE(settle(game)) << name;
     game.runSeconds(1.0f);
     const xVec3 head = headOver(game.playerPosition());
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+    EXPECT_GT(cameraFrom(head), pressedAgainstHim)
         << "the camera is pressed against him at " << name;
 }
 

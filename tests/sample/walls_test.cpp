@@ -387,7 +387,7 @@ TEST_P(Walls, GrumboBackedIntoTheCliffsAndWallsStaysInThePicture) {
         EXPECT_GT((position - backing.from).horizontal().length(), 2.0f)
             << "he was stopped short of " << backing.what;
         EXPECT_NEAR(position.y, backing.from.y, 0.1f) << "he walked up at " << backing.what;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+        EXPECT_GT(cameraFrom(head), pressedAgainstHim)
             << "the camera is pressed against him at " << backing.what;
         if (backing.seen == Seen::Whole) {
             EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden at " << backing.what;
@@ -435,7 +435,7 @@ TEST(Walls, GrumboBackedIntoTheCornerOfACellarPenIsSeenAllTheWayRoundIt) {
         float nearest = usualDistance;
         game.runWatching(backing - settledBehind, [&] {
             const xVec3 head = headOver(game.playerPosition());
-            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+            nearest = std::min(nearest, cameraFrom(head));
         });
         EXPECT_GT(nearest, pressedAgainstHim)
             << "the camera came up against him by the " << pen << " pen's corner";
@@ -479,7 +479,7 @@ TEST(Walls, GrumboBackedUpAlongABenchsEndBesideAnOpenGateSlidesIntoTheGapAndStay
         game.runSeconds(2.0f);
         const xVec3 position = game.playerPosition();
         const xVec3 head = headOver(position);
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+        EXPECT_GT(cameraFrom(head), pressedAgainstHim)
             << "the camera is pressed against him by the " << pillar << " pillar";
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden by the " << pillar << " pillar";
         game.holdStick({0, 0});
@@ -548,7 +548,7 @@ TEST(Walls, GrumboBackedIntoTheTallToadstoolsStalkIsSeenFromUnderItsCap) {
         EXPECT_NEAR(position.y, 0.0f, 0.1f) << "he walked up " << where;
         EXPECT_GT((position - stalk).horizontal().length(), bankFoot)
             << "he came to rest within the bank " << where;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+        EXPECT_GT(cameraFrom(head), fillsThePicture)
             << "the camera is pressed against him " << where;
         EXPECT_TRUE(cameraSees(head) && cameraSeesHisKnees(position)) << "he is hidden " << where;
         game.picture("grumbo backed up " + where);
@@ -631,7 +631,7 @@ TEST(Walls, GrumboBackedIntoTheBanksAboutAGatesFootIsSeenPastItsLantern) {
             << "he did not come to the bank " << where;
         EXPECT_FALSE(lanternBetween(lantern, head, sample::lanternCapHeight))
             << "the camera looks at his head past a lantern " << where;
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+        EXPECT_GT(cameraFrom(head), fillsThePicture)
             << "the camera is pressed against him " << where;
         game.picture("grumbo backed into the bank " + where);
     }
@@ -731,7 +731,7 @@ TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideOrBeforeItIsSeenOverItsBank) 
             game.runSeconds(0.5f);
             const xVec3 position = game.playerPosition();
             const xVec3 head = headOver(position);
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+            EXPECT_GT(cameraFrom(head), pressedAgainstHim)
                 << "the camera is pressed against him at the " << footName << " foot, from "
                 << from;
             EXPECT_TRUE(cameraSeesHisKnees(position))
@@ -884,7 +884,7 @@ TEST(Walls, GrumboBackedIntoTheHoodooByThePathHomeIsSeenOverItsBank) {
         game.runWatching(3.0f, [&] { game.steer((rock - game.playerPosition()).horizontal()); });
         const xVec3 position = game.playerPosition();
         const xVec3 head = headOver(position);
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), pressedAgainstHim)
+        EXPECT_GT(cameraFrom(head), pressedAgainstHim)
             << "the camera is pressed against him, come from " << yaw;
         EXPECT_TRUE(cameraSeesHisKnees(position)) << "he is hidden, come from " << yaw;
         game.holdStick({0, 0});
@@ -935,7 +935,7 @@ TEST(Walls, GrumboBackedTowardDuneridgesGateFromTheFoldsBeforeItsFeetIsLookedDow
         game.holdStick({0, -1});
         game.runSeconds(2.5f);
         const xVec3 head = headOver(game.playerPosition());
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHim)
+        EXPECT_GT(cameraFrom(head), clearOfHim)
             << "the camera is close behind him " << where;
         game.holdStick({0, 0});
         game.runSeconds(1.0f);
@@ -1082,8 +1082,7 @@ TEST(Walls, GrumboBackingTowardMirelakesLakeBesideWhatStandsAtItsEdgeStaysOutOfI
         game.runWatching(backing, [&] {
             const xVec3 position = game.playerPosition();
             lowest = std::min(lowest, position.y);
-            nearest = std::min(nearest,
-                               (globals.camera.matrix.pos - position - xVec3{0, headHeight, 0}).length());
+            nearest = std::min(nearest, cameraFrom(headOver(position)));
         });
         game.holdStick({0, 0});
         EXPECT_GT(lowest, from.y - 0.1f) << "he backed into the lake from " << what;
@@ -1127,7 +1126,7 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
         game.holdStick({0, -1});
         game.runWatching(3.0f, [&] {
             const xVec3 head = headOver(game.playerPosition());
-            nearest = std::min(nearest, (globals.camera.matrix.pos - head).length());
+            nearest = std::min(nearest, cameraFrom(head));
             if (!cameraSees(head) || drawnBetween(toadstool, head)) {
                 hidden += oneFrame;
             }

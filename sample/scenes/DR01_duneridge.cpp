@@ -429,23 +429,49 @@ void addHorizon(Scene& scene) {
 }
 
 constexpr float lowPitTop = -6.0f;
+constexpr float highPitTop = 1.0f;
 constexpr float highPitFrom = 88.0f;  ///< Along +Z, where the high pit begins.
 
 void addPits(Scene& scene) {
     rescueZone(scene, "LOW PIT", {-200, duneLevel, -100}, {120, lowPitTop, 220});
-    rescueZone(scene, "HIGH PIT", {-200, lowPitTop, highPitFrom}, {120, 1, 220});
+    rescueZone(scene, "HIGH PIT", {-200, lowPitTop, highPitFrom}, {120, highPitTop, 220});
 }
 
-/// One who drops off the edge of the trailhead, the lasso yard or a needle between them is looked
-/// down on from above as he falls to the rescue. Below the lip, the camera behind him would stand in
-/// the cliff he fell from or against the needle before him, pressed against him all the way down.
-/// The box starts a little below the lip's rounded edge, where nobody stands, and ends at the pit.
-void addFallView(Scene& scene) {
-    constexpr float belowTheLips = -0.5f;
+/// A stretch of pit that one who drops off the mesas about it falls through.
+struct FallSpace {
+    float west, east;
+    float pitTop;
+    float lips;  ///< The height of the mesas' tops about it.
+    float south, north;
+};
+
+/// A little below a mesa's lip, round its rounded edge, where nobody stands.
+constexpr float belowTheLips = -0.5f;
+
+/// Off the trailhead, the lasso yard and the needles between them; off the shoulder, the ice and
+/// the wind top's east end, and into the gaps before the horns; off the wind top's south side; and
+/// off the summit. They keep out of the views by the side seed and along the long swing, and away
+/// from the orbiting stone and its needle, which stand below the shoulder's lip.
+constexpr FallSpace fallSpaces[] = {
+    {-30, 40, lowPitTop, trailhead.centre.y, -20, highPitFrom},
+    {-40, 14, highPitTop, causeway.centre.y, 100, 124},
+    {-50, -40, highPitTop, windTop.centre.y, 96, 114},
+    {-120, -95, highPitTop, summit.centre.y, 96, 124},
+};
+
+/// One who drops off the edge of a mesa is looked down on from above as he falls to the rescue.
+/// Below the lip, the camera behind him would stand in the cliff he fell from, or against the
+/// needle or horn before him, pressed against him all the way down.
+void addFallViews(Scene& scene) {
     constexpr float quickBlend = 0.2f;
-    viewWithin(scene, "FALL VIEW", {-30, lowPitTop, -20}, {40, belowTheLips, highPitFrom})
-        .pitch(fromAbovePitch)
-        .blend(quickBlend);
+    int number = 0;
+    for (const FallSpace& space : fallSpaces) {
+        viewWithin(scene, "FALL VIEW " + std::to_string(++number),
+                   {space.west, space.pitTop, space.south},
+                   {space.east, space.lips + belowTheLips, space.north})
+            .pitch(fromAbovePitch)
+            .blend(quickBlend);
+    }
 }
 
 /// It snows only on the heights.
@@ -485,7 +511,7 @@ void addDuneridge(Disc& disc) {
 
     addHorizon(scene);
     addPits(scene);
-    addFallView(scene);
+    addFallViews(scene);
     addSnow(scene);
     playTune(scene, scene.dispatcher(gameDispatcher), MusicTrack::DR);
 }

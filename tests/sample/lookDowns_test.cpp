@@ -803,17 +803,21 @@ TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnde
     }
 }
 
-TEST(LookDowns, TewlaWhoBacksOffDuneridgesTrailheadIsLookedDownOnAsSheFalls) {
-    // Off its west edge, aslant; into the gap before the moss needle, with the camera behind her
-    // against the needle; and off its north-east corner. Below the lip the camera behind her stood
-    // in the cliff she fell from, or against the needle, pressed against her all the way down.
-    constexpr float wellBelowTheLip = -3.5f;  ///< Still over the pit, whose rescue starts at -6.
+TEST(LookDowns, TewlaWhoBacksOffAMesaOfDuneridgeIsLookedDownOnAsSheFalls) {
+    // Off the trailhead's west edge, aslant; into the gap before the moss needle, with the camera
+    // behind her against the needle; off the trailhead's north-east corner; into the gap between the
+    // ice and the second horn's rock; and off the summit's south side. Below the lip the camera
+    // behind her stood in the cliff she fell from, or against the needle or the rock, pressed
+    // against her all the way down.
+    constexpr float wellBelowTheLip = -3.5f;  ///< Still over the pit, whose rescue is lower.
     constexpr float clearOfHerHead = 1.6f;
     constexpr float fallAtMost = 4.0f;
     constexpr Start starts[] = {
-        {"off the west edge", {-12.5f, 0, -7.5f}, 180},
+        {"off the trailhead's west edge", {-12.5f, 0, -7.5f}, 180},
         {"into the gap before the moss needle", {-2.5f, 0, 7.5f}, 90},
-        {"off the north-east corner", {12.5f, 0, 15}, 135},
+        {"off the trailhead's north-east corner", {12.5f, 0, 15}, 135},
+        {"into the gap before the second horn, off the ice", {-24, 7.9f, 113}, 45},
+        {"off the summit's south side", {-96, 15, 105.5f}, 45},
     };
     constexpr int taps = 10;
     Game game({.scene = sample::sceneCode::duneridge, .settings = "g.CheatPlayerSwitch = 1"});
@@ -825,7 +829,7 @@ TEST(LookDowns, TewlaWhoBacksOffDuneridgesTrailheadIsLookedDownOnAsSheFalls) {
         ASSERT_TRUE(settle(game)) << what;
         game.holdStick({0, -1});
         const bool fell = game.runUntil(
-            [&] { return game.playerPosition().y < wellBelowTheLip; }, fallAtMost);
+            [&] { return game.playerPosition().y < from.y + wellBelowTheLip; }, fallAtMost);
         game.releaseAll();
         ASSERT_TRUE(fell) << "she did not fall " << what;
         const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};

@@ -41,6 +41,8 @@ constexpr float headHeight = 0.7f;
 constexpr float pressedAgainstHim = 0.6f * usualDistance;
 /// Nearer his head than this, even where the room is tight, he fills the picture.
 constexpr float fillsThePicture = 1.6f;
+/// How far over his head a camera that looks down on him from high above stands at the least.
+constexpr float wellAboveHisHead = 2.0f;
 /// How high his knees are over his feet, and how near the camera's line to them may pass what he
 /// stands against, which he hides himself.
 constexpr float kneeHeight = 0.3f;

@@ -61,8 +61,6 @@ constexpr Heading headings[] = {
     {sample::sceneCode::villainsYard, "before the way on", {0, 0.5f, 61}, 200},
 };
 
-constexpr float wellAboveHisHead = 2.0f;
-
 float degrees(float radians) {
     return radians * 180.0f / std::numbers::pi_v<float>;
 }

@@ -745,7 +745,6 @@ TEST(Walls, GrumboBackedIntoAGatewaysFootFromBesideOrBeforeItIsSeenOverItsBank) 
 /// high above and sees him down to his knees.
 void expectLookedDownOn(const char* scene, std::span<const BackingPlace> places,
                         const std::string& where) {
-    constexpr float wellAboveHisHead = 2.0f;
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : places) {
@@ -837,7 +836,6 @@ TEST(Walls, GrumboBackedIntoAnOpenWaysFootFromWithinItsDoorwayIsSeenFromAbove) {
     // he backs across it into the west foot's inner side and comes to rest there short of being
     // taken on, where the camera stood against the bone with his knees hidden. Held on, he slides
     // along the foot into the doorway and goes through, as one does who means to.
-    constexpr float wellAboveHisHead = 2.0f;
     constexpr float backing = 2.5f;
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));

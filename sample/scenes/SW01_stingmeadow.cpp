@@ -728,24 +728,40 @@ void raiseHills(Scene& scene, Landscape& land) {
     rescueZone(scene, "LOWLAND", {-150, lowland - 4, -100}, {150, lowland + 7, 200});
 }
 
-/// Round the lawn, but for where the slide comes in and the green rises: from beside the green's
-/// east end round by the way home to the slide, and on from the slide's north bank to the green's
-/// west end, where one who backed off the edge slid down onto the rock below it with the camera
-/// pressed against the rim.
+/// Round the lawn, but for where the slide comes in and the green rises, and for a stretch of the
+/// west edge south of the slide, off which the ball rolls to its rescue: from beside the green's
+/// east end round by the way home to that stretch, from there into the slide's south bank, and on
+/// from the slide's north bank to the green's west end. Beside each of the slide's banks one who
+/// backed off the edge came down on the bank's outer end or the rock below the rim, with the
+/// camera pressed against the rim; off the open stretch he falls clear to the lowland. The fence
+/// beside the south bank runs out to the edge at its ends, so that one who comes along the edge
+/// from the open stretch does not slip round it onto the bank's outer end.
 void fenceLawn(Landscape& land) {
+    constexpr float withinTheEdge = 0.8f;
+    enum class Ends { WithinTheEdge, OutToTheEdge };
     const struct {
         float first;  ///< Of a turn round the lawn, from +Z toward +X.
         float last;
         int panels;
-    } runs[] = {{0.115f, 0.74f, 18}, {0.835f, 0.9f, 5}};
-    for (const auto& [first, last, panels] : runs) {
+        Ends ends = Ends::WithinTheEdge;
+    } runs[] = {{0.115f, 0.74f, 18}, {0.765f, 0.79f, 1, Ends::OutToTheEdge}, {0.835f, 0.9f, 5}};
+    const auto panelBetween = [&](const xVec3& from, const xVec3& to) {
+        const xVec3 span = to - from;
+        land.put(fence(span.length()), from, std::atan2(-span.z, span.x) / radians(1));
+    };
+    for (const auto& [first, last, panels, ends] : runs) {
+        const auto edge = [&](int index) {
+            return lawn.edge(first + (last - first) * index / panels);
+        };
         const auto post = [&](int index) {
-            const xVec3 edge = lawn.edge(first + (last - first) * index / panels);
-            return edge + (lawn.centre - edge).normal() * 0.8f;
+            return edge(index) + (lawn.centre - edge(index)).normal() * withinTheEdge;
         };
         for (int panel = 0; panel < panels; ++panel) {
-            const xVec3 span = post(panel + 1) - post(panel);
-            land.put(fence(span.length()), post(panel), std::atan2(-span.z, span.x) / radians(1));
+            panelBetween(post(panel), post(panel + 1));
+        }
+        if (ends == Ends::OutToTheEdge) {
+            panelBetween(edge(0), post(0));
+            panelBetween(post(panels), edge(panels));
         }
     }
 }

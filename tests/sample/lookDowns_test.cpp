@@ -359,8 +359,9 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
     // Into a foot of the arch over the way to the green from out beside it, where the feet stood
     // bare and he came up against the bone; into the gate hive's skep, dropped onto its bed, where
     // the bed's top was level and he stood on it; and toward the lawn's edge between the slide and
-    // the green, where no fence ran and he backed off the edge onto the rock below the rim. Each
-    // time the camera was pressed against him.
+    // the green or between the slide and the lawn's south-west corner, where no fence ran and he
+    // backed off the edge onto the rock below the rim. Each time the camera was pressed against
+    // him.
     constexpr float clearOfHisHead = 1.6f;
     constexpr float onTheLawn = 0.2f;  ///< Over or under its height.
     constexpr Start starts[] = {
@@ -368,6 +369,7 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
         {"into the arch's east foot, from the east", {12, 0, 19}, 90},
         {"into the gate hive, from its bed", {-10, 1.2f, -6}, 135},
         {"toward the edge beside the slide", {-15, 0, 26.5f}, 90},
+        {"toward the edge south of the slide", {-17, 0, 17}, 90},
     };
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));

@@ -15,7 +15,6 @@ using namespace authoring;
 
 constexpr float hookReach = 4.0f;
 constexpr float hookHeight = 3.0f;
-constexpr float ornamentLength = 2.0f;
 
 Mesh bungeeRigModel() {
     const xVec3 hook = {0, hookHeight, hookReach};
@@ -43,13 +42,14 @@ Mesh swingPointModel() {
     return wings + stalk + (seed + sphere(0.13f, 8).moved({0, -0.73f, 0})).painted(colors::gold);
 }
 
-Mesh vine(float bottom) {
+/// From its pivot, `length` over its foot, down to `bottom`.
+Mesh vine(float bottom, float length = ornamentLength) {
     std::vector<xVec3> path;
     Mesh leaves;
     for (int knot = 0; knot <= 8; ++knot) {
         const float angle = 2.2f * knot;
-        path.push_back({0.03f * std::sin(angle), LERP(knot / 8.0f, ornamentLength, bottom),
-                        0.03f * std::cos(angle)});
+        path.push_back(
+            {0.03f * std::sin(angle), LERP(knot / 8.0f, length, bottom), 0.03f * std::cos(angle)});
         leaves += leafBlade(0.28f, 0.18f, colors::moss)
                       .turnedX(-125)
                       .turnedY(137.0f * knot)
@@ -63,18 +63,18 @@ Mesh vineModel() {
     return vine(0.25f) + bell.painted(colors::rose);
 }
 
-Mesh lanternModel() {
+Mesh lanternModel(float length) {
     const Mesh cap = cone(0.3f, 0.2f, 8).moved({0, 0.46f, 0}).painted(colors::brick);
     const Mesh base = taper(0.1f, 0.17f, 0.07f, 8).painted(colors::darkWood);
     const Mesh light = ellipsoid({0.21f, 0.24f, 0.21f}, 8).moved({0, 0.28f, 0});
-    return (vine(0.62f) + cap + base).baked({0.3f, 0.9f, -0.3f}, rgb(0x807860), rgb(0xA0A0A0)) +
+    return (vine(0.62f, length) + cap + base)
+               .baked({0.3f, 0.9f, -0.3f}, rgb(0x807860), rgb(0xA0A0A0)) +
            light.painted(colors::lampLight).unlit();
 }
 
-Hangable& ornament(Scene& scene, const Name& name, const Name& model, const xVec3& pivot) {
-    return scene.hangable(name, model)
-        .at(pivot - g_Y3 * ornamentLength)
-        .hangs(ornamentLength, ornamentLength + 0.5f);
+Hangable& ornament(Scene& scene, const Name& name, const Name& model, const xVec3& pivot,
+                   float length = ornamentLength) {
+    return scene.hangable(name, model).at(pivot - g_Y3 * length).hangs(length, length + 0.5f);
 }
 
 }  // namespace
@@ -97,8 +97,11 @@ Prop& swingPoint(Scene& scene, const Name& name, const xVec3& position) {
     return scene.prop(name, model).at(position).passable();
 }
 
-Hangable& hangingLantern(Scene& scene, const Name& name, const xVec3& pivot) {
-    return ornament(scene, name, sharedModel(scene, "hanging lantern", lanternModel), pivot);
+Hangable& hangingLantern(Scene& scene, const Name& name, const xVec3& pivot, float length) {
+    const Name model = length == ornamentLength ? Name("hanging lantern")
+                                                : Name("hanging lantern " + std::to_string(length));
+    return ornament(scene, name, sharedModel(scene, model, [&] { return lanternModel(length); }),
+                    pivot, length);
 }
 
 Hangable& hangingVine(Scene& scene, const Name& name, const xVec3& pivot) {

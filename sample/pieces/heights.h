@@ -18,9 +18,12 @@ authoring::BungeeHook& bungeeRig(authoring::Scene& scene, const authoring::Name&
 authoring::Prop& swingPoint(authoring::Scene& scene, const authoring::Name& name,
                             const xVec3& position);
 
-/// Ornaments that hang 2 units down from `pivot`.
+/// How far down from its pivot an ornament hangs, unless told otherwise.
+inline constexpr float ornamentLength = 2.0f;
+
+/// Ornaments that hang down from `pivot`: a lantern `length` down, a vine 2 units down.
 authoring::Hangable& hangingLantern(authoring::Scene& scene, const authoring::Name& name,
-                                    const xVec3& pivot);
+                                    const xVec3& pivot, float length = ornamentLength);
 authoring::Hangable& hangingVine(authoring::Scene& scene, const authoring::Name& name,
                                  const xVec3& pivot);
 

@@ -190,7 +190,11 @@ void addLawn(Scene& scene, Landscape& land) {
                         limb({-0.6f, 5, 0}, 0.12f, {0.6f, 5, 0}, 0.12f, 5))
                            .painted(colors::darkWood)},
              arch);
-    hangingLantern(scene, "ARCH LANTERN", arch + xVec3{2.1f, 4.4f, 0});
+    // Short enough to hang over the camera, which stands 3 over the lawn: the camera behind one who
+    // backs past the arch's east foot comes through the arch beside the lantern, and a lantern
+    // hung lower stood between it and his head.
+    constexpr float overTheCamera = 1.1f;
+    hangingLantern(scene, archLanternName, arch + xVec3{2.1f, 4.4f, 0}, overTheCamera);
     hangingVine(scene, "ARCH VINE", arch + xVec3{-2.1f, 4.4f, 0});
     // Clear of the bank round the arch's east foot, so that no one is held between them.
     signpost(scene, land, "BASH SIGN", {2.9f, 0, 12.5f}, 200,

@@ -5,6 +5,7 @@
 namespace sample::stingmeadow {
 
 inline constexpr const char* alarmName = "ALARM";
+inline constexpr const char* archLanternName = "ARCH LANTERN";
 inline constexpr const char* antidoteName = "ANTIDOTE";
 inline constexpr const char* ballName = "BALL";
 inline constexpr const char* bashTargetName = "BASH TARGET";

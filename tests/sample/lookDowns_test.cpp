@@ -23,6 +23,7 @@
 #include "sample/scenes/mirelakePlan.h"
 #include "sample/scenes/mossgatePlan.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "sample/scenes/worksPlan.h"
 #include "tests/sample/Pilot.h"
 #include "tests/sample/inThePicture.h"
@@ -380,6 +381,25 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
         expectClearOfHim(seen, clearOfHisHead, std::string("backing ") + what, Jumps::Allowed);
         game.picture(std::string("grumbo backed across stingmeadow's lawn ") + what);
     }
+}
+
+TEST(LookDowns, OneWhoBacksPastTheLawnArchsEastFootIsNotHiddenByItsLantern) {
+    // From beside the ball pitch he backs west past the arch's east foot, and the camera behind him
+    // comes through the arch beside the lantern, which hung down between it and his head.
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    game.placePlayer({12.5f, 0, 17.5f}, 90);
+    ASSERT_TRUE(settle(game));
+    game.runSeconds(1.5f);
+    const xBase& lantern = game.object(sample::stingmeadow::archLanternName);
+    int framesHidden = 0;
+    game.holdStick({0, -1});
+    game.runWatching(2.5f, [&] {
+        framesHidden += drawnBetween(lantern, headOver(game.playerPosition())) ? 1 : 0;
+    });
+    game.releaseAll();
+    EXPECT_EQ(framesHidden, 0) << "the arch's lantern hid his head for that many frames";
+    game.picture("grumbo backed past the lawn arch's east foot");
 }
 
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {

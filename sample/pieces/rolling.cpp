@@ -251,20 +251,42 @@ void slide(Scene& scene, const std::vector<xVec3>& points, float width, const Da
         .passable();
 }
 
+namespace {
+
+/// A block `size` across, up to its eaves and along Z, under a ridge along its length that rises
+/// `ridge` over the eaves.
+Mesh ridgedBlock(const xVec3& size, float ridge) {
+    const float side = size.x / 2;
+    const float end = size.z / 2;
+    const float top = size.y + ridge;
+    const Mesh slope =
+        polygon({{side, size.y, end}, {side, size.y, -end}, {0, top, -end}, {0, top, end}});
+    const Mesh gable = polygon({{-side, size.y, end}, {side, size.y, end}, {0, top, end}});
+    return box(size) + slope + slope.mirroredX() + gable + gable.turnedY(180);
+}
+
+}  // namespace
+
 void slideMouthPosts(Landscape& land, const std::vector<xVec3>& points, float width, float ground) {
-    constexpr xVec3 postSize = {0.9f, 1.05f, 1.4f};  ///< Across the slide, up, along it.
+    // Across the slide, up to the eaves, and along it.
+    constexpr xVec3 postSize = {0.9f, 0.75f, 1.4f};
+    // Beside the foot of an arch over the mouth, a level top was somewhere to stand with the camera
+    // pressed against the bone behind: the top rises to a ridge no higher than that top stood, so
+    // that the camera still sees over it, and gives no footing, so that one who jumps onto it
+    // slides off.
+    constexpr float ridge = 0.3f;
     constexpr float intoTheSlide = 0.3f;
     constexpr float belowTheGround = 0.2f;
     const xVec3 down = (points[1] - points[0]).horizontal().normal();
     const xVec3 across = {-down.z, 0, down.x};
     // The post's length runs along Z, its back toward +Z.
     const float yaw = std::atan2(-down.x, -down.z) / authoring::radians(1.0f);
-    const Mesh post = beveledBox(postSize, 0.1f).tiled(tile::bone, 2.0f).turnedY(yaw);
+    const Mesh post = ridgedBlock(postSize, ridge).tiled(tile::bone, 2.0f).turnedY(yaw);
     for (const float side : {-1.0f, 1.0f}) {
         const xVec3 beside = across * (side * (width + postSize.x) / 2);
         const xVec3 back = down * (intoTheSlide - postSize.z / 2);
         const xVec3 foot = points[0] + beside + back;
-        land.solid(post.moved({foot.x, ground - belowTheGround, foot.z}));
+        land.footless(post.moved({foot.x, ground - belowTheGround, foot.z}));
     }
 }
 

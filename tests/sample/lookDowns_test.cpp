@@ -402,6 +402,29 @@ TEST(LookDowns, OneWhoBacksPastTheLawnArchsEastFootIsNotHiddenByItsLantern) {
     game.picture("grumbo backed past the lawn arch's east foot");
 }
 
+TEST(LookDowns, OneWhoJumpsOntoAPostBesideTheSlidesMouthSlidesOffIt) {
+    // Beside each foot of the arch over the mouth of Stingmeadow's slide, on the lookout, a post's
+    // level top was somewhere to stand, with the foot behind him and the camera pressed against the
+    // bone. Dropped onto a post facing the slide, he slides off it within a second.
+    constexpr float postHalfWidth = 0.45f;
+    constexpr float lookout = 14.0f;
+    constexpr Start posts[] = {
+        {"the west post", {-40.25f, 15.7f, 73}, 90},
+        {"the east post", {-35.75f, 15.7f, 73}, 270},
+    };
+    Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    for (const auto& [what, from, yaw] : posts) {
+        game.placePlayer(from, yaw);
+        game.runSeconds(1.0f);
+        const xVec3 feet = game.playerPosition();
+        EXPECT_FALSE((feet - from).horizontal().length() < postHalfWidth &&
+                     feet.y > lookout + kneeHeight)
+            << "he stands on " << what;
+        game.picture(std::string("grumbo dropped onto ") + what + " beside the slide's mouth");
+    }
+}
+
 TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
     // From out on the lawn, with the camera behind him, he backs up to the lookout: to its south
     // face, to its east face between the views before and behind it, into its south-east corner

@@ -319,8 +319,10 @@ constexpr MarkerApproach beforeTheBoots = {1.5f, 2.5f};
 /// A bubble bash strikes the head wherever its bound overhangs the hero: within the two radii, 1.3
 /// and 0.5, of the marker. Near enough, with a margin for the head's sway.
 constexpr float bashReach = 0.8f;
-/// Near enough to a place run by to turn for the next.
+/// Near enough to a place run by to turn for the next. By the keys, which go only eight ways and
+/// a reaction late, he passes a place less near: he turns for the next once he is as near as that.
 constexpr float approachReach = 1.0f;
+constexpr float keyedApproachReach = 1.8f;
 /// The ring's sides lie 12 from the middle; a hero keeps half a unit and a margin inside them.
 constexpr float ropesReach = 10.5f;
 
@@ -343,12 +345,13 @@ void walkToMarker(Game& game) {
         places.push_back(place(besideTheBoss));
         places.push_back(place(beforeTheBoots));
     }
+    const float reach = game.reactionFrames() > 0 ? keyedApproachReach : approachReach;
     for (const xVec3& by : places) {
         if (!game.runUntil(
                 [&] {
                     const xVec3 way = flat(by - game.playerLead());
                     game.steer(way);
-                    return way.length() < approachReach;
+                    return way.length() < reach;
                 },
                 3.0f)) {
             break;

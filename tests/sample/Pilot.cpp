@@ -52,6 +52,35 @@ bool runBy(Game& game, std::initializer_list<xVec3> places, float reach) {
     return true;
 }
 
+bool runAlong(Game& game, std::initializer_list<xVec3> places, float reach,
+              const std::function<xVec3(const xVec3&)>& adjust) {
+    constexpr float markAhead = 3.0f;
+    constexpr float seconds = 20.0f;
+    xVec3 from = game.playerPosition().horizontal();
+    for (const xVec3& place : places) {
+        const xVec3 line = (place - from).horizontal();
+        const float length = line.length();
+        const xVec3 along = length > 0.01f ? line * (1.0f / length) : g_Z3;
+        const bool passed = game.runUntil(
+            [&] {
+                const xVec3 lead = game.playerLead().horizontal();
+                const float progress = (lead - from).dot(along);
+                const float done = std::clamp(progress + markAhead, 0.0f, length);
+                const xVec3 way = (from + along * done - lead).horizontal();
+                game.steer(adjust ? adjust(way) : way);
+                return (place - lead).horizontal().length() < reach || progress >= length;
+            },
+            seconds);
+        if (!passed) {
+            game.releaseAll();
+            return false;
+        }
+        from = place.horizontal();
+    }
+    game.releaseAll();
+    return true;
+}
+
 bool jumpTo(Game& game, const xVec3& place, Jump jump) {
     return jumpTo(
         game, [=] { return place; }, jump);

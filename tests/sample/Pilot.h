@@ -40,6 +40,16 @@ bool follow(Game& game, std::initializer_list<xVec3> places);
 /// lets go at the last.
 bool runBy(Game& game, std::initializer_list<xVec3> places, float reach);
 
+/// Along the lines from where he stands to the first place and from each place to the next,
+/// turning for the next within `reach` of each or once level with it, steered from where he will be
+/// a reaction on toward a mark a little ahead of him on the line; lets go at the last. A person on
+/// the keys keeps to a way that he sees, correcting as he drifts off it, rather than aiming at its
+/// far end, which the keys' eight ways, turned with the camera as it swings round behind him, let
+/// him drift far from before a key changes, and turn him round a place that he comes to from aside.
+/// `adjust`, given, changes each frame's way as he means to go it.
+bool runAlong(Game& game, std::initializer_list<xVec3> places, float reach,
+              const std::function<xVec3(const xVec3&)>& adjust = {});
+
 enum class Jump { Single, Double };
 
 /// Jumps from where the player is, steers for the place, and lands within half a unit of its

@@ -90,7 +90,14 @@ public:
 
     /// Runs by the corners without stopping, and stops at `place`. The keys' eight ways may carry
     /// him round a corner rather than by it: once he has been about one for a while, he goes on.
+    /// By the keys he keeps to the lines from corner to corner, so that he comes to each along
+    /// the way he goes rather than from aside: made for from aside, a reaction late, a corner is
+    /// run round and round, and a beam that comes meanwhile finds him still beside the floor.
     bool goTo(std::initializer_list<xVec3> corners, const xVec3& place) {
+        if (game_.reactionFrames() > 0) {
+            return runAlong(game_, corners, turnReach) &&
+                   game_.walkTo(place, standReach(game_), 10.0f);
+        }
         for (const xVec3& corner : corners) {
             const auto turnsFor = [&] {
                 const xVec3 ahead = (corner - game_.playerLead()).horizontal();
@@ -153,20 +160,27 @@ public:
     }
 
     /// Back to where he waits, the same way round the floor, whose danger tiles may light again.
+    /// By the keys, from a lane to one side or beyond the prawn, he makes for the first corner
+    /// straight from where he bowled, rather than back out to where he lined up first: a slow
+    /// hand who goes that way round is still beside the floor when the next beam comes.
     bool goBack(int lane, const xVec3& start) {
         const xVec3 way = sample::prawnLaneWay(lane);
         const xVec3 approach = inFrontOf(lane, laneApproach().stop);
+        const bool keyed = game_.reactionFrames() > 0;
         switch (sideOf(lane)) {
             case Side::Near:
                 return goTo({approach}, start);
             case Side::Aside:
-                return goTo({approach, corner(-way, 1.0f)}, start);
+                return keyed ? goTo({corner(-way, 1.0f)}, start)
+                             : goTo({approach, corner(-way, 1.0f)}, start);
             case Side::Far:
                 break;
         }
         const xVec3 aside = across(way);
-        return goTo({approach, corner(aside, -1.0f), besideSide(aside), corner(aside, 1.0f)},
-                    start);
+        return keyed
+                   ? goTo({corner(aside, -1.0f), besideSide(aside), corner(aside, 1.0f)}, start)
+                   : goTo({approach, corner(aside, -1.0f), besideSide(aside), corner(aside, 1.0f)},
+                          start);
     }
 
     /// Steps straight toward the lane's end, so that he faces the prawn squarely, and lets go where

@@ -404,6 +404,143 @@ bool creepTo(Game& game, const xVec3& place, float reach, float seconds = 30.0f)
     return there;
 }
 
+/// Presses the bubble's button and holds it, as Corvel stops to aim. The bubble is blown only from
+/// standing: a press that comes too soon is let go and made again. False, with the button let go,
+/// when none took.
+bool holdTheBubble(Game& game) {
+    constexpr int presses = 5;
+    const auto aiming = [] {
+        return cruise_bubble::currentState(cruise_bubble::Thread::Player) ==
+               cruise_bubble::State::PlayerAim;
+    };
+    for (int press = 0; press < presses && !aiming(); ++press) {
+        game.releaseAll();
+        game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
+        game.hold(Button::L);
+        game.runUntil(aiming, 1.0f);
+    }
+    if (!aiming()) {
+        game.releaseAll();
+    }
+    return aiming();
+}
+
+/// Corvel holding the bubble's button turns with the view, and the view with the stick across: he
+/// turns it until it looks along the way to what he aims at, given each frame. The stick turns the
+/// view only beyond its dead zone; the view gathers speed as it turns and runs on a little once let
+/// go: one who reacts late cannot stop it on the mark, so he nudges it, a short press for a small
+/// error, and watches it come to rest before the next; and a long way off, he sweeps it round
+/// first.
+class ViewAim {
+public:
+    ViewAim(Game& game, std::function<xVec3()> wayTo)
+        : game_(game),
+          wayTo_(std::move(wayTo)),
+          aimGood_(game.reactionFrames() == 0 ? 0.003f : 0.025f),
+          errorAhead_(game),
+          errorBefore_(error()) {}
+
+    /// Radians, from the view round to the way.
+    float error() const {
+        const xVec3& view = globals.camera.matrix.at;
+        const xVec3 way = wayTo_();
+        return xDangleClamp(std::atan2(way.x, way.z) - std::atan2(view.x, view.z));
+    }
+
+    bool onTheMark() const { return std::fabs(error()) < aimGood_; }
+
+    /// Once a frame.
+    void step() {
+        if (game_.reactionFrames() > 0) {
+            nudge();
+            return;
+        }
+        const float ahead = errorAhead_.ahead(error());
+        const float push = std::fabs(ahead) < aimGood_
+                               ? 0.0f
+                               : std::clamp(std::fabs(aimTurn * ahead), leastPush, 1.0f);
+        game_.holdStick({ahead < 0.0f ? push : -push, 0.0f});
+    }
+
+private:
+    /// Of the stick across, for each radian that the view is off, and at least this much.
+    static constexpr float aimTurn = 3.0f;
+    static constexpr float leastPush = 0.3f;
+    /// By the keys: radians a frame below which the view is at rest, frames it rests before the
+    /// next nudge, and a nudge's length for each radian that the view is off, and at most.
+    static constexpr float viewAtRest = 0.0005f;
+    static constexpr int restBeforeNudge = 3;
+    static constexpr int keyHeldLong = 3;
+    static constexpr float nudgeFramesPerRadian = 60.0f;
+    static constexpr int longestNudge = 30;
+    /// By the keys, radians: the view starts where the camera looked, which may be far off. So far
+    /// off, he holds the key down fully, and lets go once it is this near, the view running on by
+    /// his reaction and as it slows to about the mark.
+    static constexpr float sweepBeyond = 1.0f;
+    static constexpr float sweepUntil = 0.9f;
+
+    void nudge() {
+        const float now = error();
+        const bool turning = std::fabs(now - errorBefore_) > viewAtRest;
+        errorBefore_ = now;
+        sweeping_ = sweeping_ && std::fabs(now) > sweepUntil;
+        if (sweeping_) {
+            game_.holdStick({now < 0.0f ? 1.0f : -1.0f, 0.0f});
+            restingFor_ = -game_.reactionFrames() - keyHeldLong;
+            return;
+        }
+        if (nudgeLeft_ > 0) {
+            --nudgeLeft_;
+            game_.holdStick({now < 0.0f ? leastPush : -leastPush, 0.0f});
+            restingFor_ = -game_.reactionFrames() - keyHeldLong;
+            return;
+        }
+        game_.holdStick({});
+        restingFor_ = turning ? std::min(restingFor_, 0) : restingFor_ + 1;
+        if (restingFor_ >= restBeforeNudge && std::fabs(now) > sweepBeyond) {
+            sweeping_ = true;
+        } else if (restingFor_ >= restBeforeNudge && std::fabs(now) >= aimGood_) {
+            nudgeLeft_ = std::clamp(static_cast<int>(std::fabs(now) * nudgeFramesPerRadian), 1,
+                                    longestNudge);
+        }
+    }
+
+    Game& game_;
+    std::function<xVec3()> wayTo_;
+    /// Radians. By the keys, which turn the view a reaction late, about a degree and a half.
+    float aimGood_;
+    Foresight errorAhead_;
+    float errorBefore_;
+    int nudgeLeft_ = 0;
+    int restingFor_ = 0;
+    bool sweeping_ = false;
+};
+
+/// By the keys: holds the bubble's button, turns the view until its mark is on `target`, and lets
+/// the bubble go only then and once `letGo` says so, keeping the mark on it meanwhile; then flies
+/// it, letting it fly on while it will pass within the blast's reach. Flown at from wherever the
+/// camera happened to look, a small target is passed by before a hand a reaction late has steered
+/// onto it, and each full press of the keys throws the bubble further off. False when no bubble
+/// was blown, or it struck nothing.
+bool aimMissileInto(Game& game, const zNPCCommon& target, const Game::Condition& letGo,
+                    const Game::Condition& struck, const Game::Condition& burstNow) {
+    constexpr float aimSeconds = 4.0f;
+    if (!holdTheBubble(game)) {
+        return false;
+    }
+    ViewAim aim(game,
+                [&] { return (xEntGetCenter(&target) - game.playerPosition()).horizontal(); });
+    game.runUntil(
+        [&] {
+            aim.step();
+            return aim.onTheMark() && letGo();
+        },
+        aimSeconds);
+    game.releaseAll();
+    return steerMissile(
+        game, [&] { return xEntGetCenter(&target); }, struck, burstNow, blastReach);
+}
+
 /// The Chuck hovers over the benches, out of the spin's reach, for much of its fight, and zooms off
 /// from one who comes near: by the keys, which come to it late, he blows missiles at it first from
 /// just inside the way in, where it has not noticed him. He walks the last steps there straight
@@ -437,7 +574,12 @@ bool missileTheChuck(Game& game) {
         game.runFrames(game.reactionFrames());
         game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
         missileAhead.forget();
-        flyMissileInto(game, chuck, beaten, arriving);
+        if (game.reactionFrames() > 0) {
+            aimMissileInto(
+                game, chuck, [] { return true; }, beaten, arriving);
+        } else {
+            flyMissileInto(game, chuck, beaten, arriving);
+        }
     }
     return beaten() ? settle(game) : spinThrough(game, chuckYard, {chuckName}, Tactic::Chase);
 }
@@ -967,23 +1109,6 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
     constexpr float launchSeconds = 0.667f;
     /// Between the Tubelet's middle and those of its slaves as they cross over it.
     constexpr float crossingHeight = 1.2f;
-    /// Of the stick across, for each radian that the view is off, and at least this much.
-    constexpr float aimTurn = 3.0f;
-    constexpr float leastPush = 0.3f;
-    /// By the keys: radians a frame below which the view is at rest, frames it rests before the
-    /// next nudge, and a nudge's length for each radian that the view is off, and at most.
-    constexpr float viewAtRest = 0.0005f;
-    constexpr int restBeforeNudge = 3;
-    constexpr int keyHeldLong = 3;
-    constexpr float nudgeFramesPerRadian = 60.0f;
-    constexpr int longestNudge = 30;
-    /// By the keys, radians: the view starts where the camera looked, which may be far off. So far
-    /// off, he holds the key down fully, and lets go once it is this near, the view running on by
-    /// his reaction and as it slows to about the mark.
-    constexpr float sweepBeyond = 1.0f;
-    constexpr float sweepUntil = 0.9f;
-    /// Radians. By the keys, which turn the view a reaction late, about a degree and a half.
-    const float aimGood = game.reactionFrames() == 0 ? 0.003f : 0.025f;
     const float reaction = static_cast<float>(game.reactionFrames()) / host::framesPerSecond;
     /// Over the way to the Tubelet, as it speeds up from its start.
     constexpr float bubbleSpeed = 5.0f;
@@ -1030,84 +1155,23 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
             game.runFrames(1);
         }
         game.releaseAll();
-        // The bubble is blown only from standing: a press that comes too soon is let go and made
-        // again. Without the bubble, the stick would walk him in.
-        const auto aiming = [] {
-            return cruise_bubble::currentState(cruise_bubble::Thread::Player) ==
-                   cruise_bubble::State::PlayerAim;
-        };
-        for (int press = 0; press < 5 && !aiming(); ++press) {
-            game.releaseAll();
-            game.runUntil([&] { return game.animation() == animState::idle01; }, 2.0f);
-            game.hold(Button::L);
-            game.runUntil(aiming, 1.0f);
-        }
-        if (!aiming()) {
-            game.releaseAll();
+        // Without the bubble, the stick would walk him in.
+        if (!holdTheBubble(game)) {
             continue;
         }
         // He turns with the view, and the view with the stick, until it looks at the Tubelet.
-        const auto aimError = [&] {
-            const xVec3& view = globals.camera.matrix.at;
-            const xVec3 way = wayTo();
-            return xDangleClamp(std::atan2(way.x, way.z) - std::atan2(view.x, view.z));
-        };
-        // The stick turns the view only beyond its dead zone. The view gathers speed as it turns
-        // and runs on a little once let go: one who reacts late cannot stop it on the mark, so he
-        // nudges it, a short press for a small error, and watches it come to rest before the next;
-        // and a long way off, he sweeps it round first.
-        Foresight errorAhead(game);
-        int nudgeLeft = 0;
-        int restingFor = 0;
-        bool sweeping = false;
-        float errorBefore = aimError();
-        const auto nudgeAtIt = [&] {
-            const float error = aimError();
-            const bool turning = std::fabs(error - errorBefore) > viewAtRest;
-            errorBefore = error;
-            sweeping = sweeping && std::fabs(error) > sweepUntil;
-            if (sweeping) {
-                game.holdStick({error < 0.0f ? 1.0f : -1.0f, 0.0f});
-                restingFor = -game.reactionFrames() - keyHeldLong;
-                return;
-            }
-            if (nudgeLeft > 0) {
-                --nudgeLeft;
-                game.holdStick({error < 0.0f ? leastPush : -leastPush, 0.0f});
-                restingFor = -game.reactionFrames() - keyHeldLong;
-                return;
-            }
-            game.holdStick({});
-            restingFor = turning ? std::min(restingFor, 0) : restingFor + 1;
-            if (restingFor >= restBeforeNudge && std::fabs(error) > sweepBeyond) {
-                sweeping = true;
-            } else if (restingFor >= restBeforeNudge && std::fabs(error) >= aimGood) {
-                nudgeLeft = std::clamp(static_cast<int>(std::fabs(error) * nudgeFramesPerRadian), 1,
-                                       longestNudge);
-            }
-        };
-        const auto aimAtIt = [&] {
-            if (game.reactionFrames() > 0) {
-                nudgeAtIt();
-                return;
-            }
-            const float error = errorAhead.ahead(aimError());
-            const float push = std::fabs(error) < aimGood
-                                   ? 0.0f
-                                   : std::clamp(std::fabs(aimTurn * error), leastPush, 1.0f);
-            game.holdStick({error < 0.0f ? push : -push, 0.0f});
-        };
+        ViewAim aim(game, wayTo);
         game.runUntil(
             [&] {
-                aimAtIt();
-                return std::fabs(aimError()) < aimGood;
+                aim.step();
+                return aim.onTheMark();
             },
             3.0f);
         const float flight =
             std::fmod(launchSeconds + (wayTo().length() - 0.5f) / bubbleSpeed, crossingEvery);
         game.runUntil(
             [&] {
-                aimAtIt();
+                aim.step();
                 const float untilLaunch =
                     std::fmod(untilCrossing() - reaction + crossingEvery, crossingEvery);
                 return bothSeen() && std::fabs(untilLaunch - flight) < nominalFrameStep;
@@ -1129,7 +1193,7 @@ bool burstOnTheStack(Game& game, zNPCRobot& robot) {
 }
 
 bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Condition& struck,
-                  const Game::Condition& burstNow) {
+                  const Game::Condition& burstNow, float passWithin) {
     constexpr float steering = 8.0f;
     /// As the sine of the angle between where it points and the way to its aim.
     constexpr float keyedDeadBand = 0.03f;
@@ -1150,8 +1214,11 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
     const float slower =
         std::max(static_cast<float>(game.reactionFrames()) / personsReaction, 1.0f);
     const float deadBand = keyedDeadBand * slower;
+    // One who has aimed it well lets it fly on while it will pass near enough, however it swings
+    // about the line: each press of his would throw it further off.
+    float band = deadBand;
     const auto onTheKeys = [&](float off) {
-        return std::fabs(off) < deadBand ? 0.0f : (off > 0.0f ? -1.0f : 1.0f);
+        return std::fabs(off) < band ? 0.0f : (off > 0.0f ? -1.0f : 1.0f);
     };
     Foresight offAhead(game);
     bool launched = false;
@@ -1171,7 +1238,9 @@ bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Con
                 return struck() || missed;
             }
             const xMat4x3& missile = cruise_bubble::get_missle_mat();
-            const xVec3 way = (aim() - missile.pos).normal();
+            const xVec3 toAim = aim() - missile.pos;
+            const xVec3 way = toAim.normal();
+            band = std::max(deadBand, passWithin / std::max(toAim.length(), passWithin));
             const xVec2 off = {way.dot(missile.right), way.dot(missile.up)};
             if (!byKeys) {
                 game.holdStick({std::clamp(-steering * off.x, -1.0f, 1.0f),
@@ -1210,20 +1279,34 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
     auto& dodav = static_cast<zNPCSlick&>(robot);
     // Out here it takes no notice of him and floats still in its bubble. The first missile pops
     // the bubble; the second, once the shield shrugs off no more blows, finds the robot bare.
+    // By the keys he stands further off: his hand, a reaction late to let go once the missile has
+    // gone, walks him on toward it, and the taps back to his place may overshoot it, and it
+    // notices one who comes within one and a half of its arena's radius of its home.
     constexpr float standOff = 8.0f;
-    const xVec3 stand = dodav.arena.Pos().horizontal() - xVec3{0, 0, standOff};
+    constexpr float keyedStandOff = 9.5f;
+    const bool byKeys = game.reactionFrames() > 0;
+    const xVec3 stand =
+        dodav.arena.Pos().horizontal() - xVec3{0, 0, byKeys ? keyedStandOff : standOff};
     const auto beaten = [&] { return dodav.IsDying() != npcAlive; };
+    const auto bare = [&] { return dodav.tmr_invuln < 0.0f; };
     // By the keys, which steer it a reaction late, it may not fly straight into the robot, bare
     // and small: he bursts it as it comes by, where it will be by the time that the press comes.
     Foresight missileAhead(game);
     const auto blastTakesItIn = [&] {
-        return game.reactionFrames() > 0 &&
+        return byKeys &&
                (missileAhead.ahead(cruise_bubble::get_missle_mat().pos) - xEntGetCenter(&dodav))
                        .length() < blastReach;
     };
     for (int attempt = 0; attempt < 6 && !beaten(); ++attempt) {
         if (!game.walkTo(stand, 0.8f) || !settle(game)) {
             return false;
+        }
+        if (byKeys && !dodav.IsShield()) {
+            // The shield grows back some seconds after it pops: he blows the second bubble at
+            // once, aims it while the shield still shrugs off blows, and lets it go as that ends.
+            missileAhead.forget();
+            aimMissileInto(game, dodav, bare, beaten, blastTakesItIn);
+            continue;
         }
         game.steer((dodav.Pos() - game.playerPosition()).horizontal(), 0.2f);
         game.runFrames(8);
@@ -1237,7 +1320,9 @@ bool missileTwice(Game& game, zNPCRobot& robot) {
             // The bubble is big enough to meet: set off early, a reaction late, the press would
             // come after the missile has burst on it, and blow another that flies off on its own.
             flyMissileInto(game, dodav, [&] { return !dodav.IsShield(); });
-            game.runUntil([&] { return dodav.tmr_invuln < 0.0f; }, 2.0f);
+            if (!byKeys) {
+                game.runUntil(bare, 2.0f);
+            }
         } else {
             flyMissileInto(game, dodav, beaten, blastTakesItIn);
         }

@@ -29,8 +29,8 @@ void playTownErrand(Game& game);
 
 /// From anywhere in the town to the dance hall, by its door.
 void enterDanceHall(Game& game);
-/// Where one who comes down off the dance hall's stage stops first: this far onto the stage from the
-/// floor below it, a step back from the brow of its front, which leans back from its foot.
+/// Where one who comes down off the dance hall's stage stops first: this far onto the stage from
+/// the floor below it, a step back from the brow of its front, which leans back from its foot.
 inline constexpr float beforeTheStagesBrow = 1.3f;
 /// Across the dance hall's floor of rolling fire, toward the stage or back from it to the door,
 /// treading only on dark tiles. True if no tile burnt him.
@@ -95,8 +95,9 @@ bool burstOnTheStack(Game& game, zNPCRobot& tubelet);
 
 /// Steers Corvel's flying missile at `aim` until `struck`, and bursts it at once whenever
 /// `burstNow`. True once it has struck and the missile is gone.
+/// By the keys, it is let fly straight on while it will pass within `passWithin` of its aim.
 bool steerMissile(Game& game, const std::function<xVec3()>& aim, const Game::Condition& struck,
-                  const Game::Condition& burstNow = {});
+                  const Game::Condition& burstNow = {}, float passWithin = 0.0f);
 
 /// Corvel blows a bubble missile where he stands and flies it at the middle of `target` until
 /// `struck`, bursting it whenever `burstNow`. True once it has struck and the missile is gone.

@@ -840,27 +840,48 @@ bool skirtTheSecondHall(Game& game) {
 
 /// Back through the gaps of the yards, round the BzzTs' wall, into the hall. On the keys he runs
 /// down each yard along the floor's west edge, as far from its robot's home as the benches let
-/// him: its robot may be awake again, and a Zez-Ira does not notice him there.
+/// him: its robot may be awake again, and a Zez-Ira does not notice him there. He comes to each
+/// gap from in front of it, on its line, runs straight through it until he is out from between
+/// the benches either side of it, and only then turns: turned for the next place as he comes into
+/// the gap, the keys' eight ways take him on a slant into the end of a bench or the pole before it.
 bool walkHome(Game& game) {
+    if (game.reactionFrames() == 0) {
+        for (int yard = yardCount; yard >= 1; --yard) {
+            if (!game.walkTo(yardExit(yard), 0.8f) ||
+                !game.walkTo(yardCentre(yard) + besideTheWall, 1.0f) ||
+                !game.walkTo(yardExit(yard - 1) + xVec3{0, 0, 1}, 0.8f)) {
+                return false;
+            }
+        }
+        return true;
+    }
     constexpr float passBy = 1.5f;
     constexpr float alongTheBenches = -(yardHalfWidth - clearOfTheBenches + shortOfTheBenches);
-    constexpr float inFromTheGaps = 4.0f;
+    /// In front of a gap, on its line, this far out from the benches that flank it; through it,
+    /// this far out from those on its far side; and along the side, this far out from the benches
+    /// along the walls across.
+    constexpr float lineUpOut = 1.5f;
+    constexpr float throughOut = 1.3f;
+    constexpr float sideOut = 2.5f;
+    constexpr float beforeTheGap = benchFrontBeyondTheWall + lineUpOut;
+    constexpr float beyondTheGap = benchFrontBeyondTheWall + throughOut;
+    constexpr float alongTheSide = benchFrontBeyondTheWall + sideOut;
     for (int yard = yardCount; yard >= 1; --yard) {
-        const xVec3 exit = yardExit(yard);
-        const xVec3 besideIt = yardCentre(yard) + besideTheWall;
-        const xVec3 nextYard = yardExit(yard - 1) + xVec3{0, 0, 1};
-        const xVec3 northAlongTheSide = {alongTheBenches, 0, exit.z - inFromTheGaps};
-        const xVec3 southAlongTheSide = {alongTheBenches, 0, yardSouth(yard) + inFromTheGaps};
-        const bool through =
-            game.reactionFrames() == 0
-                ? game.walkTo(exit, 0.8f) && game.walkTo(besideIt, 1.0f) &&
-                      game.walkTo(nextYard, 0.8f)
-                : runPast(game, {exit, northAlongTheSide, southAlongTheSide, nextYard}, passBy);
+        const float north = yardExit(yard).z;
+        const float south = yardSouth(yard);
+        StepAside aside(game);
+        const bool through = runAlong(game,
+                                      {{0, 0, north + beforeTheGap},
+                                       {0, 0, north - beyondTheGap},
+                                       {alongTheBenches, 0, north - alongTheSide},
+                                       {alongTheBenches, 0, south + alongTheSide},
+                                       {0, 0, south + beforeTheGap}},
+                                      passBy, [&](const xVec3& way) { return aside.way(way); });
         if (!through) {
             return false;
         }
     }
-    return true;
+    return runAlong(game, {{0, 0, hallEnd - beyondTheGap}}, passBy);
 }
 
 }  // namespace

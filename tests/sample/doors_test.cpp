@@ -177,7 +177,7 @@ TEST_P(IntoTheLights, OneWhoBacksIntoAWayHomeFromFarOffIsNotHiddenByItsLight) {
                 const xVec3 head = headOver(game.playerPosition());
                 const bool taken = game.sceneCode() != scene || globals.sceneCur->pendingPortal;
                 if (!taken && drawnBetween(light, head)) {
-                    hidden += oneFrame;
+                    hidden += nominalFrameStep;
                 }
                 return game.sceneCode() != scene;
             },

@@ -10,13 +10,10 @@
 
 #include "foundation/math/xMath.h"
 #include "foundation/math/xVec3.h"
-#include "platform/host/clock.h"
 #include "tests/harness/Game.h"
 #include "tests/sample/sceneTable.h"
 #include "world/events/xBase.h"
-
-/// Of a second: one step of the game.
-constexpr float oneFrame = 1.0f / host::framesPerSecond;
+#include "world/flow/zFrameClock.h"
 
 /// How much of a hero who backed into something the camera must see.
 enum class Seen {

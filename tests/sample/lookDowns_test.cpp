@@ -144,7 +144,7 @@ Backing goWatching(Game& game, const xVec2& stick, float seconds) {
     game.holdStick(stick);
     game.runWatching(seconds, [&] {
         const xVec3 camera = globals.camera.matrix.pos;
-        const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
+        const xVec3 head = headOver(game.playerPosition());
         seen.largestStep = std::max(seen.largestStep, (camera - before).length());
         seen.nearest = std::min(seen.nearest, (camera - head).length());
         before = camera;
@@ -225,12 +225,11 @@ TEST(LookDowns, OneWhoBacksOntoTheSunkCombIntoTheRocksFaceIsLookedDownOn) {
     // From the green before the cleft, slantwise across its mouth onto the west comb, which lies
     // sunk until the bowl raises it, and on into the west rock's face, where the camera behind him
     // came to rest against the rock a hand from his head.
-    constexpr float clearOfHisHead = 1.6f;
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     const char* what = "into the west rock's face from the sunk comb";
     const Backing seen = backUpSlantwise(game, {1.5f, 6, 61}, 135, 2.5f, what);
-    expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
+    expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
     expectLookedDownOn(game, what);
     game.picture(std::string("grumbo backed ") + what);
 }
@@ -248,7 +247,6 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
     // mouth and on up the alley. Where the splay stood as high as the rails, and the rail's top log
     // ran on to the mouth, the camera behind him stopped against the logs and leapt onto his head
     // before the view over the alley lifted it.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr struct {
         const char* what;
         xVec3 from;
@@ -257,7 +255,7 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     for (const auto& [what, from] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.5f, what);
-        expectClearOfHim(seen, clearOfHisHead, std::string("by ") + what);
+        expectClearOfHim(seen, fillsThePicture, std::string("by ") + what);
         game.picture(std::string("grumbo backed into the end of ") + what);
     }
 }
@@ -267,7 +265,6 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
     // aslant into the west rail. Where the bowler's usual view reached as far across as the
     // rail's top log, the camera behind him stopped against the logs for up to half a second and
     // leapt onto his head before the view over the alley lifted it.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr float viewLeftBehind = 1.5f;
     constexpr float facingOut = 135.0f;
     constexpr xVec3 starts[] = {{-8, 6, 44}, {-8, 6, 46}};
@@ -279,7 +276,7 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
         ASSERT_TRUE(settle(game)) << where;
         game.runSeconds(viewLeftBehind);
         const Backing seen = backUp(game, 2.5f);
-        expectClearOfHim(seen, clearOfHisHead, where);
+        expectClearOfHim(seen, fillsThePicture, where);
     }
     game.picture("grumbo backed aslant up the bowling alley into its west rail");
 }
@@ -363,7 +360,6 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
     // the green or between the slide and the lawn's south-west corner, where no fence ran and he
     // backed off the edge onto the rock below the rim. Each time the camera was pressed against
     // him.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr float onTheLawn = 0.2f;  ///< Over or under its height.
     constexpr Start starts[] = {
         {"into the arch's west foot, from the west", {-12, 0, 19}, 270},
@@ -378,7 +374,7 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
         const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
         EXPECT_NEAR(game.playerPosition().y, 0.0f, onTheLawn)
             << "he is not on the lawn, backed " << what;
-        expectClearOfHim(seen, clearOfHisHead, std::string("backing ") + what, Jumps::Allowed);
+        expectClearOfHim(seen, fillsThePicture, std::string("backing ") + what, Jumps::Allowed);
         game.picture(std::string("grumbo backed across stingmeadow's lawn ") + what);
     }
 }
@@ -455,14 +451,13 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
 TEST(LookDowns, OneWhoBacksOffTheLowTerracesEastCornerOntoTheKerbIsNotPressedAgainstOnTheWay) {
     // From the terrace, aslant toward its south-east corner: he drops off the brow onto the kerb's
     // top where it runs into the cliff's bank, with the camera behind him by the bank.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr xVec3 from = {10, 1.4f, 42.5f};
     constexpr float towardTheCorner = 315;
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     const Backing seen = backUpFromRest(game, from, 3.0f, "the terrace", towardTheCorner);
     EXPECT_LT(game.playerPosition().y, 1.0f) << "he did not drop onto the kerb";
-    expectClearOfHim(seen, clearOfHisHead, "on the way", Jumps::Allowed);
+    expectClearOfHim(seen, fillsThePicture, "on the way", Jumps::Allowed);
     expectLookedDownOn(game, "on the kerb");
     game.picture("grumbo backed off the low terrace's east corner onto the kerb");
 }
@@ -505,7 +500,6 @@ TEST(LookDowns, OneWhoWalksOffTheLookoutIsNotPressedAgainstOnTheWayDown) {
     constexpr float top = 9.4f;
     constexpr float lawn = 4.0f;
     constexpr float turfByTheWestFace = 0.4f;  ///< Over the lawn.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr float walking = 0.4f;  ///< Of the stick.
     constexpr float seconds = 2.5f;  ///< To the edge, down and a step on.
     constexpr Start walks[] = {
@@ -523,7 +517,7 @@ TEST(LookDowns, OneWhoWalksOffTheLookoutIsNotPressedAgainstOnTheWayDown) {
         const Backing seen = goWatching(game, {0, walking}, seconds);
         EXPECT_LT(game.playerPosition().y, lawn + turfByTheWestFace + 0.1f)
             << "he did not come down " << what;
-        expectClearOfHim(seen, clearOfHisHead, std::string("on the way down ") + what);
+        expectClearOfHim(seen, fillsThePicture, std::string("on the way down ") + what);
         expectLookedDownOn(game, std::string("at the foot of the face, down ") + what);
     }
     game.picture("grumbo walked off the lookout's north edge");
@@ -537,7 +531,6 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
     // onto his face. Aslant, he comes to rest in the corner of a foot's front and its bank's end,
     // where the camera stood against the bone a hand from his head, or behind the foot's corner
     // where it saw nothing of him.
-    constexpr float clearOfHisHead = 1.6f;
     enum class Watched { OnTheWay, AtTheEnd };
     constexpr struct {
         const char* what;
@@ -556,10 +549,10 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
     for (const auto& [what, from, yaw, seconds, watched] : ways) {
         const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
         if (watched == Watched::OnTheWay) {
-            expectClearOfHim(seen, clearOfHisHead, what);
+            expectClearOfHim(seen, fillsThePicture, what);
         } else {
-            const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHisHead)
+            const xVec3 head = headOver(game.playerPosition());
+            EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
                 << "the camera was pressed against him " << what;
             EXPECT_GT(globals.camera.matrix.pos.y - head.y, wellAboveHisHead)
                 << "the camera does not look down on him " << what;
@@ -612,7 +605,6 @@ TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
     // bank's toe or up to it, where willows stood at the toe's two ends; on the willow isle he
     // backs toward one of its two willows; on the near shore, toward the two willows beyond the
     // rubble yard. The camera behind him came to rest against a trunk at his head, or in it.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr Start starts[] = {
         {"east along the burr chute bank's south side", {-10.75f, 0, 88.75f}, 270},
         {"east along the burr chute bank's north side", {-11.5f, 0, 99.25f}, 270},
@@ -631,7 +623,7 @@ TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
                                       {std::span<const Start>(steppingIn), Jumps::Allowed}}) {
         for (const auto& [what, from, yaw] : rows) {
             const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
-            expectClearOfHim(seen, clearOfHisHead, what, jumps);
+            expectClearOfHim(seen, fillsThePicture, what, jumps);
             game.picture(std::string("grumbo backed ") + what);
         }
     }
@@ -654,7 +646,7 @@ TEST(LookDowns, OneWhoBacksToTheBoardwalkByTheSwingingLogIsLookedDownOnFromAbove
         game.position(sample::mirelake::logName).y + swingRise + sample::swingingLogRadius;
     for (const auto& [what, from, yaw] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
-        expectClearOfHim(seen, 1.6f, what, Jumps::Allowed);
+        expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
         EXPECT_GT(globals.camera.matrix.pos.y, logTop)
             << "the camera is within the log's sweep " << what;
         game.picture(std::string("grumbo backed to the boardwalk by the swinging log ") + what);
@@ -698,12 +690,11 @@ TEST(LookDowns, OneWhoBacksOffTheBurrIslesCornerBesideTheEastFootsBankIsNotPress
     // From the isle's lawn he backs along the north side of the bank round the log arch's east
     // foot and off the isle's edge into the lake beside it. The camera behind him, over the bank,
     // came down onto his head as he dropped.
-    constexpr float clearOfHisHead = 1.6f;
     const char* what = "off the corner beside the east foot's bank";
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     const Backing seen = backUpFromRest(game, {9, 0, 89}, 3.0f, what, 315);
-    expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
+    expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
 }
 
 TEST(LookDowns, OneWhoBacksUpTheFoldBesideTheMillsMushroomIsLookedDownOn) {
@@ -712,14 +703,13 @@ TEST(LookDowns, OneWhoBacksUpTheFoldBesideTheMillsMushroomIsLookedDownOn) {
     // mushroom's foot holds him while he presses on. The camera behind him stayed in the rim of
     // the mushroom's cap, a hand from his head, for as long as he pressed on; it comes there at
     // first, so near does he start, but rises out of it.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr xVec3 from = {-32.5f, 2.4f, 50};
     constexpr float facingTheFold = 315;
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     backUpFromRest(game, from, 2.5f, "the terrace", facingTheFold);
-    const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHisHead)
+    const xVec3 head = headOver(game.playerPosition());
+    EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
         << "the camera is pressed against him at the fold's top";
     expectLookedDownOn(game, "at the fold's top");
     game.picture("grumbo backed up the fold beside the mill's mushroom");
@@ -738,7 +728,6 @@ struct FromFarOff {
 /// `openTheWay`, given, first opens a way that thorns bar.
 void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOff> ways,
                                     const std::function<void(Game&)>& openTheWay = {}) {
-    constexpr float clearOfHisHead = 1.6f;
     constexpr float seconds = 2.5f;
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
@@ -747,7 +736,7 @@ void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOf
     }
     for (const auto& [what, from, yaw] : ways) {
         const Backing seen = backUpSlantwise(game, from, yaw, seconds, what);
-        expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
+        expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
         game.picture(std::string("grumbo backed from far off into the way ") + what);
     }
 }
@@ -781,7 +770,6 @@ TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgai
     // the yard's robots stilled so that none comes for him. He slid along the wall's end into the
     // gap's side before the view over it, begun a step from the wall and slow to blend in, had
     // lifted the camera, which came to rest against the wall's end a hand from his head.
-    constexpr float clearOfHisHead = 1.6f;
     constexpr FromFarOff ways[] = {{"into the west side", {1.5f, 0, 16}, 50}};
     using namespace sample::works;
     Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
@@ -791,7 +779,7 @@ TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgai
     }
     for (const auto& [what, from, yaw] : ways) {
         const Backing seen = backUpSlantwise(game, from, yaw, 2.5f, what);
-        expectClearOfHim(seen, clearOfHisHead, what, Jumps::Allowed);
+        expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
         game.picture(std::string("grumbo backed into the works hall's gap ") + what);
     }
 }
@@ -853,7 +841,6 @@ TEST(LookDowns, TewlaWhoBacksOffAMesaOfDuneridgeIsLookedDownOnAsSheFalls) {
     // behind her stood in the cliff she fell from, or against the needle or the rock, pressed
     // against her all the way down.
     constexpr float wellBelowTheLip = -3.5f;  ///< Still over the pit, whose rescue is lower.
-    constexpr float clearOfHerHead = 1.6f;
     constexpr float fallAtMost = 4.0f;
     constexpr Start starts[] = {
         {"off the trailhead's west edge", {-12.5f, 0, -7.5f}, 180},
@@ -875,8 +862,8 @@ TEST(LookDowns, TewlaWhoBacksOffAMesaOfDuneridgeIsLookedDownOnAsSheFalls) {
             [&] { return game.playerPosition().y < from.y + wellBelowTheLip; }, fallAtMost);
         game.releaseAll();
         ASSERT_TRUE(fell) << "she did not fall " << what;
-        const xVec3 head = game.playerPosition() + xVec3{0, headHeight, 0};
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), clearOfHerHead)
+        const xVec3 head = headOver(game.playerPosition());
+        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
             << "the camera is pressed against her, fallen " << what;
         expectLookedDownOn(game, std::string("fallen ") + what);
         game.picture(std::string("tewla fallen ") + what);

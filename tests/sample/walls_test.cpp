@@ -1126,7 +1126,7 @@ TEST(Walls, GrumboBackingTowardATallToadstoolIsNotHiddenByItsCapOrStalk) {
             const xVec3 head = headOver(game.playerPosition());
             nearest = std::min(nearest, cameraFrom(head));
             if (!cameraSees(head) || drawnBetween(toadstool, head)) {
-                hidden += oneFrame;
+                hidden += nominalFrameStep;
             }
         });
         game.holdStick({0, 0});

@@ -27,7 +27,8 @@ namespace {
 
 using namespace authoring;
 
-constexpr int updates = 60;
+/// A second of the game.
+constexpr int updates = framesPerSecond;
 constexpr std::size_t propertiesSize = sizeof(xParEmitterPropsAsset);
 
 /// One emitter of each shape, off, whose assets and properties are the corpus's seeds.

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int particleCount = 8;
-constexpr int updates = 60;
+/// A second of the game.
+constexpr int updates = framesPerSecond;
 
 void seed(xParGroup& group) {
     for (int index = 0; index < particleCount; ++index) {

@@ -249,7 +249,7 @@ private:
             finite(position) && finite(player.ent.frame->vel) && finite(xEntGetPos(&player.ent)) &&
             finite(player.ent.bound.sphere.center) && finite(globals.camera.matrix.pos);
         if (notNumbers_.lasts(!numbers, 0) ||
-            (!numbers && notNumbers_.frames % static_cast<int>(framesPerSecond) == 0)) {
+            (!numbers && notNumbers_.frames % framesPerSecond == 0)) {
             find(RandomPlayFault::NotANumber, position);
         }
     }

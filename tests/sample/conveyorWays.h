@@ -3,6 +3,8 @@
 /// Ways about the conveyor hall for a route that steers through it: over the floor round the pit,
 /// along the walk that runs round the floor, and how far a hop carries across.
 
+#include <iterator>
+
 #include "foundation/math/xVec3.h"
 #include "sample/scenes/conveyorPlan.h"
 #include "tests/harness/Game.h"
@@ -41,7 +43,7 @@ inline constexpr xVec3 walkRing[] = {
     {22, sample::conveyorHall::walkHeight, 20},   {0, sample::conveyorHall::walkHeight, 20},
     {-22, sample::conveyorHall::walkHeight, 20},  {-22, sample::conveyorHall::walkHeight, 0},
 };
-inline constexpr int walkRingSize = 8;
+inline constexpr int walkRingSize = static_cast<int>(std::size(walkRing));
 
 /// The place on the ring nearest `place`.
 int nearestOnTheRing(const xVec3& place);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "bosses/finalRobot/qz2Rounds.h"
@@ -101,8 +102,18 @@ TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
 
 /// One who keeps to the outer end of the platform in front, where the fight has him wait for the
 /// hand to come down, is left alone by its sweep and by the hand at rest: anywhere from the step
-/// down off the ledge to a little further in. By how far out from the platform's middle he stands.
-class OuterEnd : public testing::TestWithParam<float> {};
+/// down off the ledge to a little further in.
+struct OuterEndRow {
+    const char* name;
+    float out;  ///< How far out from the platform's middle he stands.
+};
+
+constexpr OuterEndRow outerEnd[] = {
+    {"ByTheLedge", 1.55f},
+    {"AStepIn", 1.3f},
+};
+
+class OuterEnd : public testing::TestWithParam<OuterEndRow> {};
 
 TEST_P(OuterEnd, TheSweepAndTheRestingHandLeaveHimAlone) {
     Game game({.scene = sample::sceneCode::finalFight});
@@ -110,7 +121,7 @@ TEST_P(OuterEnd, TheSweepAndTheRestingHandLeaveHimAlone) {
     ASSERT_TRUE(fighter.awaitTheFight());
     zNPCB_QZ2& robot = fighter.robot();
     ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
-    game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, -GetParam()});
+    game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, -GetParam().out});
     ASSERT_TRUE(settle(game));
     const u32 before = globals.player.health;
     auto* swipe = robot.psy_instinct->getGoal<zNPCGoalBossQZ2Swipe>(GoalId::BossQZ2Swipe);
@@ -119,9 +130,9 @@ TEST_P(OuterEnd, TheSweepAndTheRestingHandLeaveHimAlone) {
     EXPECT_EQ(globals.player.health, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(FinalFight, OuterEnd, testing::Values(1.55f, 1.3f),
-                         [](const testing::TestParamInfo<float>& info) {
-                             return info.param > 1.5f ? "ByTheLedge" : "AStepIn";
+INSTANTIATE_TEST_SUITE_P(FinalFight, OuterEnd, testing::ValuesIn(outerEnd),
+                         [](const testing::TestParamInfo<OuterEndRow>& info) {
+                             return std::string(info.param.name);
                          });
 
 /// From round 3 on the robot chops: the chop comes down on the platform he stands on and spins

@@ -552,7 +552,7 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
             expectClearOfHim(seen, fillsThePicture, what);
         } else {
             const xVec3 head = headOver(game.playerPosition());
-            EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+            EXPECT_GT(cameraFrom(head), fillsThePicture)
                 << "the camera was pressed against him " << what;
             EXPECT_GT(globals.camera.matrix.pos.y - head.y, wellAboveHisHead)
                 << "the camera does not look down on him " << what;
@@ -709,7 +709,7 @@ TEST(LookDowns, OneWhoBacksUpTheFoldBesideTheMillsMushroomIsLookedDownOn) {
     ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
     backUpFromRest(game, from, 2.5f, "the terrace", facingTheFold);
     const xVec3 head = headOver(game.playerPosition());
-    EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+    EXPECT_GT(cameraFrom(head), fillsThePicture)
         << "the camera is pressed against him at the fold's top";
     expectLookedDownOn(game, "at the fold's top");
     game.picture("grumbo backed up the fold beside the mill's mushroom");
@@ -863,7 +863,7 @@ TEST(LookDowns, TewlaWhoBacksOffAMesaOfDuneridgeIsLookedDownOnAsSheFalls) {
         game.releaseAll();
         ASSERT_TRUE(fell) << "she did not fall " << what;
         const xVec3 head = headOver(game.playerPosition());
-        EXPECT_GT((globals.camera.matrix.pos - head).length(), fillsThePicture)
+        EXPECT_GT(cameraFrom(head), fillsThePicture)
             << "the camera is pressed against her, fallen " << what;
         expectLookedDownOn(game, std::string("fallen ") + what);
         game.picture(std::string("tewla fallen ") + what);

@@ -429,6 +429,34 @@ Feature statuePlinth() {
             .decor = plinthRelief(shaftWidth / 2, footHeight + shaftHeight / 2).around(4)};
 }
 
+/// One who comes off the terrace's east edge beside the slide lands on the bank along its south
+/// side and slides down the bank's top beside the rim, which stands higher than his head there, so
+/// that a camera behind him across the slide came to rest against the rim at his head. A view looks
+/// down on him from high above while his middle is over the bank's top beside the rim, from the
+/// terrace's edge to where the slide has come down lower than his head, but not over the slide's
+/// bed nor the lane at the bank's foot, nor the terrace.
+void viewOverTheSlidesSouthBank(Scene& scene, const std::vector<xVec3>& way, float slideWidth) {
+    constexpr float rims = 0.6f;  ///< As wide as the slide's, along whose outer edge the bank runs.
+    constexpr float overTheBank = 1.3f;
+    constexpr float pastTheRim = 0.1f;
+    constexpr float fromTheTerraceEdge = 1.8f;
+    constexpr float alongTheBank = 4.8f;
+    constexpr float overOneOnTheLane = 1.0f;
+    constexpr float shortOfOneOnTheTerrace = 0.2f;
+    constexpr float blendSeconds = 0.4f;
+    const xVec3 along = (way[2] - way[0]).horizontal();
+    const float yaw = std::atan2(along.x, along.z) / radians(1);
+    const float across = slideWidth / 2 + rims;
+    const float outFromTheMiddle = across + (overTheBank - pastTheRim) / 2;
+    const xVec3 middle = ahead({way[0].x, 0, way[0].z}, yaw,
+                               {outFromTheMiddle, 0, fromTheTerraceEdge + alongTheBank / 2});
+    const xVec3 half = {(overTheBank + pastTheRim) / 2, 0, alongTheBank / 2};
+    viewWithin(scene, "SLIDE BANK VIEW", middle + xVec3{-half.x, overOneOnTheLane, -half.z},
+               middle + xVec3{half.x, terrace.centre.y + shortOfOneOnTheTerrace, half.z}, yaw)
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
+}
+
 /// A slide from the mill's terrace down to the lane; in the west lawn a frozen pond, and a plinth
 /// that has lost its statue, with an edge to pull oneself up by.
 void addPlayground(Scene& scene, Landscape& land) {
@@ -441,6 +469,7 @@ void addPlayground(Scene& scene, Landscape& land) {
     slide(scene, way, slideWidth, afternoon, rimsSinking);
     slideMouthPosts(land, way, slideWidth, y);
     slideBanks(land, way, slideWidth);
+    viewOverTheSlidesSouthBank(scene, way, slideWidth);
     frozenPond(scene, land, "POND", {-25, 0, 1}, 2.5f);
     // The back of the pond's bank of ice stands close before the bank of the cottage behind it.
     land.solid(notchFooting({{-27.2f, 7.95f}, {-22.8f, 7.95f}, {-22.8f, 9.6f}, {-27.2f, 9.6f}},

@@ -715,6 +715,21 @@ TEST(LookDowns, OneWhoBacksUpTheFoldBesideTheMillsMushroomIsLookedDownOn) {
     game.picture("grumbo backed up the fold beside the mill's mushroom");
 }
 
+TEST(LookDowns, OneWhoBacksOffTheMillTerraceOntoTheSlidesSouthBankIsNotPressedAgainst) {
+    // From the terrace he backs across its east edge beside the slide and down onto the bank along
+    // its south side, with the camera behind him across the slide. As he slid down the bank's top
+    // the slide's rim stood higher than his head, and the camera came to rest against it at his
+    // head. He ends on the lane beyond.
+    constexpr xVec3 from = {-32.5f, 2.4f, 37.5f};
+    constexpr float facingAwayFromTheSlide = 225;
+    Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    const Backing seen = backUpFromRest(game, from, 3.0f, "the terrace", facingAwayFromTheSlide);
+    EXPECT_LT(game.playerPosition().y, from.y - 1.0f) << "he did not come down off the terrace";
+    expectClearOfHim(seen, fillsThePicture, "coming down beside the slide", Jumps::Allowed);
+    game.picture("grumbo backed off the mill terrace beside the slide");
+}
+
 /// A way to back into an open arch from far off, at a run.
 struct FromFarOff {
     const char* what;

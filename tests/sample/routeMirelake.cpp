@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -391,12 +392,17 @@ void enterTheDream(Game& game) {
     // and one who makes straight for the glow from the lawn beside them only slides back off.
     constexpr float wayWest = 150.5f;
     constexpr float gateX = -14.0f;
-    // By keys he first walks onto the way from beside the far shore's prize, a step or two off:
-    // running by so near a place, his late keys would carry him to and fro about it.
+    const std::initializer_list<xVec3> way = {onWay(149), {-6, 0, wayWest}, {gateX, 0, wayWest}};
+    // By keys he walks onto the way from beside the far shore's prize, a step or two off, and
+    // along it bend by bend to the gate's front: running by so near a place, his late keys would
+    // carry him to and fro about it, round and round the bend.
     if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(game.walkTo(onWay(149), 1.0f));
+        for (const xVec3& bend : way) {
+            ASSERT_TRUE(game.walkTo(bend, 1.0f));
+        }
+    } else {
+        ASSERT_TRUE(runBy(game, way, 1.0f));
     }
-    ASSERT_TRUE(runBy(game, {onWay(149), {-6, 0, wayWest}, {gateX, 0, wayWest}}, 1.0f));
     ASSERT_TRUE(passGateway(game, dreamGateName, sample::sceneCode::dream));
 }
 

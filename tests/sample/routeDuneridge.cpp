@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "authoring/objects/Player.h"
 #include "foundation/math/xVec3.h"
 #include "player/rescue/oobShared.h"
@@ -227,7 +229,11 @@ void climb(Game& game) {
 }
 
 /// How far on along the causeway she keeps her eye as she slides across the ice, steering from
-/// where she is drifting to: far enough on that each push across the wind is brief.
+/// where she is drifting to: far enough on that each push across the wind is brief. She looks on
+/// from where she is drifting to, never back from it: one slow on the keys, whose drift runs ahead
+/// of the spot she meant to pass, would otherwise push back across the way, and as she comes off
+/// the ice onto the wind top's snow, which grips, that push turns her back onto the ice and off
+/// its edge.
 constexpr float iceLookAhead = 3.0f;
 
 void crossTheIce(Game& game) {
@@ -235,7 +241,9 @@ void crossTheIce(Game& game) {
     for (float x = -13.0f; x > -40.0f; x -= 3.0f) {
         ASSERT_TRUE(game.runUntil(
             [&] {
-                game.steer((xVec3{x - iceLookAhead, 0, 110} - game.playerLead()).horizontal());
+                const xVec3 drift = game.playerLead();
+                const xVec3 ahead = {std::min(x, drift.x) - iceLookAhead, 0, 110};
+                game.steer((ahead - drift).horizontal());
                 return game.playerPosition().x < x;
             },
             8.0f));

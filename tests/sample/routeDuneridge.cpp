@@ -32,6 +32,8 @@ constexpr float plankWalkSlack = 0.5f;
 /// From a crate's middle, where she stands to chop it: near enough for a chop to break it, within
 /// 1.3, and a little more than she stands from it when she walks into its side.
 constexpr float chopStand = 1.15f;
+/// From the kick crate's perch, where she goes round it from its far side.
+constexpr xVec3 roundThePerch = {0.5f, 0, -2.5f};
 
 bool steerUntil(Game& game, const xVec3& place, const Game::Condition& done, float seconds = 8.0f) {
     return game.runUntil(
@@ -129,6 +131,12 @@ void chopAndKick(Game& game) {
     EXPECT_TRUE(steerUntil(
         game, game.position(kickCrateName), [&] { return !game.isVisible(kickCrateName); }, 1.0f));
     ASSERT_TRUE(settle(game));
+    // One slow on the keys may fly on over the perch and come down beyond it: she steps round it
+    // by its south side rather than walk on into it.
+    const xVec3 perch = game.position(kickCrateName);
+    if (game.playerPosition().x > perch.x) {
+        ASSERT_TRUE(follow(game, {{perch.x + roundThePerch.x, 0, perch.z + roundThePerch.z}}));
+    }
 }
 
 void crossToTheYard(Game& game) {

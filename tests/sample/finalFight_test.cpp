@@ -24,6 +24,14 @@ namespace {
 
 using namespace sample::finalFight;
 
+/// Until the fight is on and, off the ring, where nothing starts, the grace after the robot's intro
+/// is over.
+bool awaitTheFightAndItsGrace(Game& game, FinalRobotFighter& fighter) {
+    constexpr float graceAtMost = 10.0f;
+    return fighter.awaitTheFight() &&
+           game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, graceAtMost);
+}
+
 TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
@@ -69,10 +77,8 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
 TEST(FinalFight, ASweepingHandHurtsAndARestingOneIsSolid) {
     Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
-    ASSERT_TRUE(fighter.awaitTheFight());
+    ASSERT_TRUE(awaitTheFightAndItsGrace(game, fighter));
     zNPCB_QZ2& robot = fighter.robot();
-    // Off the ring, where nothing starts, until the grace after the intro is over.
-    ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
     const xVec3 inTheWay = sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0, 1.0f};
     ASSERT_TRUE(game.walkTo(inTheWay, 0.3f));
     const u32 before = globals.player.health;
@@ -118,9 +124,8 @@ class OuterEnd : public testing::TestWithParam<OuterEndRow> {};
 TEST_P(OuterEnd, TheSweepAndTheRestingHandLeaveHimAlone) {
     Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
-    ASSERT_TRUE(fighter.awaitTheFight());
+    ASSERT_TRUE(awaitTheFightAndItsGrace(game, fighter));
     zNPCB_QZ2& robot = fighter.robot();
-    ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
     game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, -GetParam().out});
     ASSERT_TRUE(settle(game));
     const u32 before = globals.player.health;
@@ -140,9 +145,8 @@ INSTANTIATE_TEST_SUITE_P(FinalFight, OuterEnd, testing::ValuesIn(outerEnd),
 TEST(FinalFight, AChopSpinsHisPlatformAndThrowsHimOff) {
     Game game({.scene = sample::sceneCode::finalFight});
     FinalRobotFighter fighter(game);
-    ASSERT_TRUE(fighter.awaitTheFight());
+    ASSERT_TRUE(awaitTheFightAndItsGrace(game, fighter));
     zNPCB_QZ2& robot = fighter.robot();
-    ASSERT_TRUE(game.runUntil([] { return globals.player.controlGrace <= 0.0f; }, 10.0f));
     game.placePlayer(sample::flipperTopAt(home, ledgePlatform) + xVec3{0, 0.5f, 0});
     for (const int node : {1, 2, 3}) {
         game.send(qz2::nodeName(node), Event::HitBubbleBash);

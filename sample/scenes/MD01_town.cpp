@@ -302,7 +302,10 @@ void addMill(Scene& scene, Landscape& land) {
     const float y = terrace.centre.y;
     land.solid(plateau(terrace, y));
     constexpr xVec3 stairsFoot = {-33, 0, 32.8f};
-    constexpr float stairsWidth = 3.4f;
+    // Wide enough that one who comes to their foot along the lawn from the east and turns up them,
+    // with the camera still looking along the lawn as it swings round behind him and turning what
+    // the keys mean as he climbs, stays on them to the top rather than veering off the side.
+    constexpr float stairsWidth = 5.6f;
     land.put(stairs({stairsWidth, y, 6}), stairsFoot);
     land.keepClear(stairsFoot, 3.5f);
     // A bank round the terrace's face but for the stairs, so that a hero who backs into the face

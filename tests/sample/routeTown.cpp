@@ -86,14 +86,50 @@ constexpr xVec3 belowTheStairs = {-33, 0, 27};
 constexpr xVec3 stairsFoot = {-33, 0, 30};
 constexpr xVec3 upTheStairs = {-33, 0, 37};
 
+/// Where he jumps up onto the low toadstool from, and where he stands on its cap to jump on up to
+/// the tall one.
+constexpr xVec3 beforeTheLowToadstool = {20.5f, 0, 20.5f};
+constexpr xVec3 byTheTallToadstool = {23.1f, 0, 16.8f};
+/// How near the low toadstool's middle he stands on its cap, across and in height, and how long he
+/// takes to cross it.
+constexpr float lowCapReach = 1.5f;
+constexpr float onTheLowCapHeight = 0.2f;
+constexpr float acrossTheLowCapSeconds = 4.0f;
+constexpr int lowToadstoolTries = 3;
+
+bool onTheLowToadstool(Game& game) {
+    const xVec3 offTheMiddle = game.playerPosition() - lowToadstoolTop;
+    return playerIsGrounded() && std::abs(offTheMiddle.y) < onTheLowCapHeight &&
+           offTheMiddle.horizontal().length() < lowCapReach;
+}
+
+/// A single jump onto the low toadstool, whose cap is no higher than his knees, and across it to
+/// its side by the tall one. By keys, which are let go a reaction late, the jump's last steering
+/// may run him on off the far side of the cap as he lands, or the walk across it may: then, as a
+/// person would, he jumps up onto it again from where he stands.
+bool climbTheLowToadstool(Game& game) {
+    for (int attempt = 0; attempt < lowToadstoolTries; ++attempt) {
+        jumpTo(game, lowToadstoolTop, Jump::Single);
+        game.runFrames(game.reactionFrames());
+        if (onTheLowToadstool(game) &&
+            game.walkTo(byTheTallToadstool, 0.5f, acrossTheLowCapSeconds) &&
+            onTheLowToadstool(game)) {
+            return true;
+        }
+        if (!settle(game)) {
+            return false;
+        }
+    }
+    return false;
+}
+
 bool fetchGlowWorms(Game& game) {
     const auto found = [&](int worm) { return !game.isVisible(glowWormName(worm)); };
-    return takeRoadsTo(game, east[1]) && follow(game, {{20.5f, 0, 20.5f}}) &&
-           jumpTo(game, lowToadstoolTop) && follow(game, {{23.1f, 0, 16.8f}}) &&
-           jumpTo(game, glowWorms[2]) && found(3) && follow(game, {{27, 0, 22}}) &&
-           takeRoadsTo(game, west[1]) && follow(game, {{-21, 0, 22}, glowWorms[0], {-22, 0, 22}}) &&
-           found(1) && follow(game, {belowTheStairs}) && turnToFace(game, upTheStairs) &&
-           follow(game, {stairsFoot, upTheStairs, {-29, 0, 40}, glowWorms[1]}) && found(2) &&
+    return takeRoadsTo(game, east[1]) && follow(game, {beforeTheLowToadstool}) &&
+           climbTheLowToadstool(game) && jumpTo(game, glowWorms[2]) && found(3) &&
+           follow(game, {{27, 0, 22}}) && takeRoadsTo(game, west[1]) &&
+           follow(game, {{-21, 0, 22}, glowWorms[0], {-22, 0, 22}}) && found(1) &&
+           climbTheMillStairs(game) && follow(game, {{-29, 0, 40}, glowWorms[1]}) && found(2) &&
            follow(game,
                   {{-27.5f, 0, 40}, {-23, 0, 33}, {-20, 0, 26.5f}, {-12, 0, 25.2f}, {-7, 0, 27}});
 }
@@ -105,6 +141,11 @@ bool fetchGlowWorms(Game& game) {
 constexpr xVec3 squareSouthEast = {6, 0, 18};
 
 }  // namespace
+
+bool climbTheMillStairs(Game& game) {
+    return follow(game, {belowTheStairs}) && turnToFace(game, upTheStairs) &&
+           follow(game, {stairsFoot, upTheStairs});
+}
 
 void enterDanceHall(Game& game) {
     ASSERT_TRUE(settle(game));

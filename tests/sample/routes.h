@@ -27,6 +27,9 @@ bool throwAtArm(Game& game, const char* target, const char* gourd);
 /// Earns the bell keeper's spatula, and ends in the square.
 void playTownErrand(Game& game);
 
+/// From the lawn before the mill's terrace, up its stairs onto it.
+bool climbTheMillStairs(Game& game);
+
 /// From anywhere in the town to the dance hall, by its door.
 void enterDanceHall(Game& game);
 /// Where one who comes down off the dance hall's stage stops first: this far onto the stage from

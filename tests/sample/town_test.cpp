@@ -390,4 +390,23 @@ TEST(Town, TheSlideTakesAHeroWhoComesToItsMouthAside) {
     }
 }
 
+/// A slow hand on the keys climbs the mill's stairs as the errand comes to them: from the east,
+/// with the camera looking west along his way, so that it swings round behind him as he turns
+/// and climbs, turning what the keys mean under him.
+TEST(Town, SlowKeysClimbTheMillStairsAsTheCameraSwingsRound) {
+    constexpr KeyboardHandSettings slowHand = {.reactionFrames = 28, .overshootFrames = 3};
+    constexpr xVec3 fromTheEast = {-22, 0, 22};
+    constexpr float facingWest = 270;
+    constexpr float terraceHeight = 2.4f;
+    constexpr int climbs = 16;
+    Game game({.scene = sample::sceneCode::town, .keyboardHand = slowHand});
+    ASSERT_TRUE(settle(game, 30));
+    for (int climb = 0; climb < climbs; ++climb) {
+        game.placePlayer(fromTheEast, facingWest);
+        ASSERT_TRUE(settle(game));
+        EXPECT_TRUE(climbTheMillStairs(game)) << "climb " << climb;
+        EXPECT_NEAR(game.playerPosition().y, terraceHeight, 0.1f) << "climb " << climb;
+    }
+}
+
 }  // namespace

@@ -129,7 +129,7 @@ constexpr BackingRow backings[] = {
      315},
     {sample::sceneCode::town, "the mill terrace's east face", {-18.5f, 0, 40}, 90},
     {sample::sceneCode::town, "the slide, from the lawn east of the mill", {-20.5f, 0, 38.5f}, 180},
-    {sample::sceneCode::town, "the side of the mill's stairs", {-25.5f, 0, 33}, 90},
+    {sample::sceneCode::town, "the side of the mill's stairs", {-24.4f, 0, 33}, 90},
     // Along the foot of the stairs, past the low ends of the banks beside them.
     {sample::sceneCode::town, "the foot of the mill's stairs, from the east", {-29, 0, 29.3f}, 90},
     {sample::sceneCode::town, "the mill, on its terrace", {-34.5f, 2.4f, 36}, 180},

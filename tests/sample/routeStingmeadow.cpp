@@ -32,6 +32,19 @@ constexpr float crownHeight = 14.0f;
 constexpr float keyedBowlFrom = 46.0f;
 /// How far from the middle of the cleft the hero comes to a comb, which he meets at 1.4.
 constexpr float combReach = 1.2f;
+/// Where his middle stands off the cleft's middle as he clings to a comb, and how far past that the
+/// keys' late press is reckoned for, so that it comes a frame or two after he lands there.
+constexpr float clingsToACombAt = 1.4f;
+constexpr float pressAfterLanding = 0.3f;
+/// How often he tries the climb up the cleft, and where on the green he comes back to, before its
+/// mouth, once he has fallen.
+constexpr int cleftClimbs = 3;
+constexpr float beforeTheCleft = 58.0f;
+/// How near a place on the crown beyond the cleft he comes once he has climbed it.
+constexpr float ontoTheCrownReach = 1.0f;
+/// How long he lands against a comb, in frames, before he slides down it: about a quarter of a
+/// second.
+constexpr int combLandingFrames = 16;
 /// Where a keyboard player stands to jump at the first comb, give or take what taps of the keys
 /// can close in the cleft.
 constexpr float keyedClimbFrom = 0.5f;
@@ -136,6 +149,80 @@ void bashAndBounce(Game& game) {
     ASSERT_NEAR(game.playerPosition().y, greenHeight, 0.2f);
 }
 
+/// From the cleft's mouth, up between the combs by wall jumps, and onto the crown beyond them.
+/// True once he stands on the crown.
+bool climbTheCleft(Game& game) {
+    const auto onTheCrown = [&] { return std::abs(game.playerPosition().y - crownHeight) < 0.2f; };
+    // By keys he jumps at the first comb from near it, so as to meet it early in the jump, with
+    // time left for a late press before he is down again.
+    if (game.reactionFrames() > 0 && !game.walkTo({keyedClimbFrom, 0, 64}, keyedClimbSlack)) {
+        return false;
+    }
+    game.steer(g_X3);
+    game.tap(Button::A, 18);
+    // A jump by keys that come late may only be leaving the ground as the tap ends: he climbs once
+    // he is seen in the air.
+    if (!game.runUntil([] { return !playerIsGrounded(); }, 1.0f)) {
+        return false;
+    }
+    // By keys he waits to kick off the first comb until he is seen against it, or the press would
+    // come too soon and only jump again.
+    if (game.reactionFrames() > 0 &&
+        !game.runUntil([&] { return playerIsGrounded() || game.playerPosition().x > combReach; },
+                       2.0f)) {
+        return false;
+    }
+    // Toward each comb in turn: he presses as he comes to the other and holds the press until he is
+    // seen to kick off it, and then waits to be seen landing on this one. One who reacts late
+    // kicks later, and so climbs less with each kick. A kick that comes late, as he comes down low
+    // against a comb, is grounded for as long as it launches him: he is down only once he stands.
+    const auto standing = [&] {
+        return playerIsGrounded() && game.animation() != animState::wallLaunch01;
+    };
+    const auto inAnimation = [&](const char* state) {
+        return [&game, &standing, state] { return standing() || game.animation() == state; };
+    };
+    // He steers from where he is, not from where he will be: against a comb his speed still runs
+    // on into it, which would put that place beyond the comb and turn him from it. By keys, once a
+    // kick has carried him up over the combs' tops, he steers on up the cleft
+    // toward the crown rather than back toward the other comb: keys that still turned him back as
+    // he came down on a comb's top, a reaction late, would run him off it into the cleft.
+    const auto toward = [&](const xVec3& comb, const Game::Condition& done) {
+        return game.runUntil([&] {
+            const xVec3 at = game.playerPosition();
+            const bool overTheTops = game.reactionFrames() > 0 && at.y > crownHeight;
+            game.steer(overTheTops ? g_Z3 : (comb - at).horizontal());
+            return done();
+        });
+    };
+    // A kick comes only while he lands against a comb, not once he slides down it. One who reacts
+    // more slowly than the landing lasts presses as soon as he sees that he will be against the
+    // other comb by the time the press comes, reckoned a little past where he clings, so that the
+    // press comes just after he lands rather than just before, which would only jump again.
+    const bool pressesAhead = game.reactionFrames() > combLandingFrames;
+    const auto comingTo = [&](float side) {
+        return [&game, &standing, pressesAhead, side] {
+            return standing() || game.animation() == animState::wallLand01 ||
+                   (pressesAhead &&
+                    side * game.playerLead().x > clingsToACombAt + pressAfterLanding);
+        };
+    };
+    for (float side = -1.0f; !standing(); side = -side) {
+        const xVec3 comb = {2.7f * side, 0, 64};
+        game.hold(Button::A);
+        const bool kicked = toward(comb, inAnimation(animState::wallLaunch01));
+        game.release(Button::A);
+        if (!kicked || !toward(comb, comingTo(side))) {
+            game.releaseAll();
+            return false;
+        }
+    }
+    game.releaseAll();
+    // Onto the crown from wherever the last kick left him, near enough the place aimed for.
+    return settle(game) && onTheCrown() &&
+           game.walkTo({game.playerPosition().x, 0, 70}, ontoTheCrownReach) && onTheCrown();
+}
+
 void bowlAndClimb(Game& game) {
     ASSERT_TRUE(follow(game, {{0, 0, 40}, {-9, 0, 41}}));
     if (game.reactionFrames() == 0) {
@@ -152,47 +239,17 @@ void bowlAndClimb(Game& game) {
         game.runUntil([&] { return game.position(risingCombName).y > greenHeight - 0.1f; }));
 
     ASSERT_TRUE(follow(game, {{-9, 0, 42}, {-2, 0, 42}, {0, 0, 58}, {0, 0, 64}}));
-    // By keys he jumps at the first comb from near it, so as to meet it early in the jump, with
-    // time left for a late press before he is down again.
-    if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(game.walkTo({keyedClimbFrom, 0, 64}, keyedClimbSlack));
+    // One who falls back down into the cleft, or off a comb's top as he comes onto it, walks back
+    // out to the cleft's mouth and climbs again, as a person would.
+    bool climbed = climbTheCleft(game);
+    for (int again = 1; again < cleftClimbs && !climbed; ++again) {
+        ASSERT_TRUE(settle(game));
+        const float fromTheMiddle = game.playerPosition().x;
+        ASSERT_TRUE(
+            follow(game, {{fromTheMiddle, 0, beforeTheCleft}, {0, 0, beforeTheCleft}, {0, 0, 64}}));
+        climbed = climbTheCleft(game);
     }
-    game.steer(g_X3);
-    game.tap(Button::A, 18);
-    // A jump by keys that come late may only be leaving the ground as the tap ends: he climbs once
-    // he is seen in the air.
-    ASSERT_TRUE(game.runUntil([] { return !playerIsGrounded(); }, 1.0f));
-    // By keys he waits to kick off the first comb until he is seen against it, or the press would
-    // come too soon and only jump again.
-    if (game.reactionFrames() > 0) {
-        ASSERT_TRUE(game.runUntil(
-            [&] { return playerIsGrounded() || game.playerPosition().x > combReach; }, 2.0f));
-    }
-    // Toward each comb in turn: he presses as he comes to the other and holds the press until he is
-    // seen to kick off it, and then waits to be seen landing on this one. One who reacts late
-    // kicks later, and so climbs less with each kick.
-    const auto inAnimation = [&](const char* state) {
-        return [&game, state] { return playerIsGrounded() || game.animation() == state; };
-    };
-    // He steers from where he is, not from where he will be: against a comb his speed still runs
-    // on into it, which would put that place beyond the comb and turn him from it.
-    const auto toward = [&](const xVec3& comb, const Game::Condition& done) {
-        return game.runUntil([&] {
-            game.steer((comb - game.playerPosition()).horizontal());
-            return done();
-        });
-    };
-    for (float side = -1.0f; !playerIsGrounded(); side = -side) {
-        const xVec3 comb = {2.7f * side, 0, 64};
-        game.hold(Button::A);
-        ASSERT_TRUE(toward(comb, inAnimation(animState::wallLaunch01)));
-        game.release(Button::A);
-        ASSERT_TRUE(toward(comb, inAnimation(animState::wallLand01)));
-    }
-    game.releaseAll();
-    ASSERT_TRUE(settle(game));
-    ASSERT_NEAR(game.playerPosition().y, crownHeight, 0.2f);
-    ASSERT_TRUE(game.walkTo({game.playerPosition().x, 0, 70}));
+    ASSERT_TRUE(climbed);
 }
 
 void crossTheShelves(Game& game) {

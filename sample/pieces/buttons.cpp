@@ -64,6 +64,11 @@ Mesh raisedWallSocket() {
     return wallSocket().scaled({rim, rim, 1.0f}).moved({0, throwingTargetRise, 0});
 }
 
+/// How much larger than a button's face the cruise bubble's target is. The bubble is steered from
+/// far off, and by keys only in eighths of a turn, late: one that passes a hand's breadth aside of
+/// a face of a button's size still strikes this one.
+constexpr float roundelScale = 1.6f;
+
 /// It can be read from both sides, and from far away.
 Mesh roundel(Color color) {
     const auto disc = [](float radius, float thickness) {
@@ -72,20 +77,24 @@ Mesh roundel(Color color) {
     return (disc(0.9f, 0.2f).painted(color) + disc(0.62f, 0.24f).painted(colors::ivory) +
             ellipsoid({0.36f, 0.24f, 0.36f}).painted(color) +
             torus(0.92f, 0.09f, 20).painted(colors::gold))
+        .scaled({roundelScale, roundelScale, roundelScale})
         .turnedX(90);
 }
 
-/// A crook that stands beside the origin and holds a cord above it.
+/// A crook that stands beside the origin and holds a cord above it, clear of a roundel there.
 Mesh reed(float height) {
-    std::vector<xVec3> path = {{1.9f, 0, 0}, {1.75f, 0.5f * height, 0}};
+    std::vector<xVec3> path = {{1.9f * roundelScale, 0, 0},
+                               {1.75f * roundelScale, 0.5f * height, 0}};
+    const float cordTop = height + 0.9f * roundelScale;
     for (int step = 0; step <= 6; ++step) {
         const float angle = radians(25.0f * static_cast<float>(step));
-        path.push_back({0.75f + 0.85f * std::cos(angle), height + 0.9f + std::sin(angle), 0});
+        path.push_back({(0.75f + 0.85f * std::cos(angle)) * roundelScale,
+                        cordTop + std::sin(angle) * roundelScale, 0});
     }
     const Mesh leaf = ellipsoid({0.16f, 0.9f, 0.04f}, 6).moved({0, 0.8f, 0}).turnedX(22);
     return tube(path, 0.17f, 0.06f).painted(colors::deepMoss) +
            leaf.around(5).moved(path.front()).painted(colors::moss) +
-           limb(path.back(), 0.03f, {0, height + 0.9f, 0}, 0.03f, 5).painted(colors::oldBone);
+           limb(path.back(), 0.03f, {0, cordTop, 0}, 0.03f, 5).painted(colors::oldBone);
 }
 
 struct ButtonLook {

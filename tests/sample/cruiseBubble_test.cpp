@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "player/cruise/cruiseMissile.h"
 #include "player/cruise/cruiseShared.h"
 #include "player/cruise/cruise_bubble.h"
@@ -10,6 +13,7 @@
 #include "render/anim/xAnimStateNames.h"
 #include "render/camera/zCameraFly.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "tests/sample/Ear.h"
 #include "tests/sample/Pilot.h"
 #include "world/flow/zFrameClock.h"
@@ -85,6 +89,27 @@ TEST_F(CruiseBubbleOnTheLawn, AimsFliesBurstsAndGivesTheViewBack) {
     EXPECT_LT(xVec3Dist(globals.camera.matrix.pos, view), 0.01f);
     EXPECT_EQ(globals.camera.fov, fov);
     EXPECT_EQ(game.animation(), animState::idle01);
+}
+
+/// A bubble sent straight from beside the lookout's sign, with nothing on the stick, on a line that
+/// passes the alarm a hand's breadth aside of its middle, as a late hand on the keys leaves one:
+/// it strikes the alarm's face, which lifts the great hive.
+TEST(CruiseBubbleAtTheAlarm, StrikesItPassingAHandsBreadthAside) {
+    constexpr xVec3 shotFrom = {-43, 14, 78};
+    constexpr float aside = 1.2f;
+    Game game({.scene = sample::sceneCode::stingmeadow});
+    game.runSeconds(0.5f);
+    ASSERT_TRUE(game.runUntil([] { return !zcam_fly; }));
+    const xVec3 alarm = game.position(sample::stingmeadow::alarmName);
+    const xVec3 way = (alarm - shotFrom).horizontal().normal();
+    const xVec3 passing = alarm + xVec3{way.z, 0, -way.x} * aside;
+    const xVec3 line = (passing - shotFrom).horizontal();
+    game.placePlayer(shotFrom, std::atan2(line.x, line.z) * 180.0f / std::numbers::pi_v<float>);
+    ASSERT_TRUE(settle(game));
+    game.tap(Button::L, 30);
+    ASSERT_TRUE(game.runUntil([] { return active(); }, 1.0f));
+    ASSERT_TRUE(game.runUntil([] { return !active(); }, 15.0f));
+    EXPECT_GT(game.position(sample::stingmeadow::greatHiveName).y, 0.0f) << "the hive lifts";
 }
 
 }  // namespace

@@ -105,6 +105,15 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
     const float strayReach = byKeys ? keyedLandingReach : landingSteerReach;
     xVec3 before = game.playerPosition();
     bool steering = true;
+    // By keys he lets go once he sees that, coming down onto the place, he will be down before
+    // the keys could change again: keys still held as he lands run him on across where he lands,
+    // off a cap as small as a toadstool's.
+    const float reaction = static_cast<float>(game.reactionFrames()) / host::framesPerSecond;
+    const auto downWithinAReaction = [&](const xVec3& now, const xVec3& target) {
+        const float falling = -globals.player.ent.frame->vel.y;
+        const float over = now.y - target.y;
+        return byKeys && falling > 0.0f && over > 0.0f && over < falling * reaction;
+    };
     const auto flyUntil = [&](const Game::Condition& done) {
         return game.runUntil(
             [&] {
@@ -119,6 +128,7 @@ bool jumpTo(Game& game, const std::function<xVec3()>& place, Jump jump) {
                     steering = way.length() > strayReach &&
                                (target - now).horizontal().length() > strayReach;
                 }
+                steering = steering && !downWithinAReaction(now, target);
                 game.steer(way, steering ? 1.0f : 0.0f);
                 return done();
             },

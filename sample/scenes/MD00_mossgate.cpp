@@ -154,10 +154,10 @@ void fillBehindTheGate(Landscape& land) {
                             townGate.y, top));
 }
 
-/// The toadstools' caps, and how far apart they stand along the lawn toward the lookout: far enough
-/// for a path between each one's cap or bank and the next one's bank, and between the highest one's
-/// bank and the lookout's face.
-constexpr float capRadius = 1.7f;
+constexpr float capRadius = toadstoolCapRadius;
+/// How far apart the toadstools stand along the lawn toward the lookout: far enough for a path
+/// between each one's cap or bank and the next one's bank, and between the highest one's bank and
+/// the lookout's face.
 constexpr float toadstoolsApart = 4.3f;
 
 /// Under a tall toadstool's cap one who backed in was hidden: by the cap from above, within the

@@ -41,6 +41,8 @@ inline std::string toadstoolName(int step) {
     return "TOADSTOOL " + std::to_string(step);
 }
 inline constexpr int toadstoolSteps = 3;
+/// How far out from its stalk each toadstool's cap reaches.
+inline constexpr float toadstoolCapRadius = 1.7f;
 /// How high the top of each stands over the lawn. The lowest is a cap on the turf, lower than a
 /// hero's knees: one as high as his head had its brim there, under which one who backed into it
 /// held the camera pressed against him. The others stand on stalks, with a bank round each stalk

@@ -45,6 +45,12 @@ constexpr float ontoTheCrownReach = 1.0f;
 /// How long he lands against a comb, in frames, before he slides down it: about a quarter of a
 /// second.
 constexpr int combLandingFrames = 16;
+/// How near a place on his way across the lookout he comes, by the stick and by keys: a hand that
+/// holds the keys a little long taps on past a nearer place again and again, where a person makes
+/// for a place near enough and goes on.
+constexpr float wayReach = 0.3f;
+constexpr float keyedWayReach = 0.8f;
+
 /// Where a keyboard player stands to jump at the first comb, give or take what taps of the keys
 /// can close in the cleft.
 constexpr float keyedClimbFrom = 0.5f;
@@ -322,7 +328,7 @@ constexpr float keyedSlideLineUp = 0.5f;
 
 void slideDown(Game& game) {
     const auto sliding = [] { return globals.player.trackFlags.has(TrackFlag::OnTrack); };
-    ASSERT_TRUE(game.walkTo({-38, 0, 76}));
+    ASSERT_TRUE(game.walkTo({-38, 0, 76}, game.reactionFrames() == 0 ? wayReach : keyedWayReach));
     // By keys, which steer in eighths of a turn, he lines up at the slide's mouth before he goes
     // in, or he may drift off its line onto the grass beside it, where its pull holds him against
     // the end of its bank.
@@ -345,7 +351,7 @@ void playStingmeadow(Game& game) {
     ASSERT_NO_FATAL_FAILURE(bashAndBounce(game));
     ASSERT_NO_FATAL_FAILURE(bowlAndClimb(game));
     ASSERT_NO_FATAL_FAILURE(crossTheShelves(game));
-    ASSERT_TRUE(game.walkTo({-40, 0, 80}));
+    ASSERT_TRUE(game.walkTo({-40, 0, 80}, game.reactionFrames() == 0 ? wayReach : keyedWayReach));
     ASSERT_TRUE(collectSpatula(game, lookoutSpatulaName));
     ASSERT_NO_FATAL_FAILURE(shootTheAlarm(game));
     ASSERT_NO_FATAL_FAILURE(slideDown(game));

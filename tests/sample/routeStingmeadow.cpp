@@ -260,8 +260,12 @@ void bowlAndClimb(Game& game) {
 
 void crossTheShelves(Game& game) {
     ASSERT_TRUE(follow(game, {{0, 0, 72}, {0, 0, 78}, {-12.5f, 0, 80}}));
+    // By keys a single jump from each to the next, level with it: the press for a second jump,
+    // which a late hand gives only as the first comes down, carried him on to the shelf's far edge
+    // or past it.
+    const Jump hop = game.reactionFrames() == 0 ? Jump::Double : Jump::Single;
     for (const char* shelf : {"SHELF 0", "SHELF 1", "SHELF 2"}) {
-        ASSERT_TRUE(jumpTo(game, game.position(shelf))) << shelf;
+        ASSERT_TRUE(jumpTo(game, game.position(shelf), hop)) << shelf;
     }
     ASSERT_TRUE(jumpTo(game, {-34, crownHeight, 80}));
 }

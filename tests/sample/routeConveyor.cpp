@@ -914,11 +914,17 @@ private:
         }
         // By the keys, from where he sees himself bound a reaction on, which the belts carry too,
         // and anywhere near the place: the wand reaches its back from all about it, and a hand
-        // that makes for the place itself circles it while the boss sits.
+        // that makes for the place itself circles it while the boss sits. He strikes as well once
+        // he stands that near it himself: running across the belts, where he will be a reaction
+        // on may swing about the place, never within reach of it, while he runs round it until
+        // the boss is up.
         const bool keyed = game_.reactionFrames() > 0;
         const xVec3 from = keyed ? lead_ : me;
         const xVec3 way = level(roundThePit(from, back) - from);
-        if (way.length() > (keyed ? keyedStrikeReach : strikeReach)) {
+        const bool there = keyed ? way.length() <= keyedStrikeReach ||
+                                       level(back - me).length() <= keyedStrikeReach
+                                 : way.length() <= strikeReach;
+        if (!there) {
             game_.steer(way);
             game_.release(Button::B);
             return;

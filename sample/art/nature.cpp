@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "foundation/math/xMath.h"
 #include "sample/art/buildings.h"
 #include "sample/art/terrain.h"
 #include "sample/art/textures.h"
@@ -92,7 +92,7 @@ constexpr int moundSides = 12;
 Mesh treeMound(const xVec3& ground) {
     std::vector<xVec3> corners;
     for (int corner = 0; corner <= moundSides; ++corner) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * corner / moundSides;
+        const float angle = twoPi * corner / moundSides;
         corners.push_back(ground +
                           xVec3{trunkRadius * std::sin(angle), 0, trunkRadius * std::cos(angle)});
     }
@@ -222,7 +222,7 @@ std::vector<xVec3> outlineRound(std::span<const RibFoot> row, std::span<const xV
         const float across = ribArchRadius(span);
         const float along = across * ribArchStretch;
         for (int corner = 0; corner < sides; ++corner) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * corner / sides;
+            const float angle = twoPi * corner / sides;
             points.push_back({at.x + across * std::sin(angle), at.z + along * std::cos(angle)});
         }
     }

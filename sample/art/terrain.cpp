@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "authoring/art/noise.h"
 #include "authoring/art/shapes.h"
+#include "foundation/math/xMath.h"
 #include "sample/art/textures.h"
 
 namespace sample {
@@ -13,7 +13,6 @@ namespace {
 
 using namespace authoring;
 
-constexpr float fullTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr float groundSpacing = 1.5f;
 constexpr float groundTile = 7.0f;
 constexpr float rockTile = 9.0f;
@@ -97,8 +96,8 @@ Mesh asRock(const Mesh& mesh, float top, float height) {
 }  // namespace
 
 xVec3 Patch::edge(float turns) const {
-    const float x = std::sin(turns * fullTurn);
-    const float z = std::cos(turns * fullTurn);
+    const float x = std::sin(turns * twoPi);
+    const float z = std::cos(turns * twoPi);
     const float reach = std::pow(
         std::pow(std::abs(x), squareness) + std::pow(std::abs(z), squareness), -1.0f / squareness);
     const xVec3 offset = xVec3{x * width, 0.0f, z * depth} * (reach / 2.0f);
@@ -113,7 +112,7 @@ bool Patch::contains(const xVec3& place, float margin) const {
 
 float Patch::turnsTo(const xVec3& place) const {
     const xVec3 offset = place - centre;
-    return std::atan2(offset.x / width, offset.z / depth) / fullTurn;
+    return std::atan2(offset.x / width, offset.z / depth) / twoPi;
 }
 
 Mesh ground(const Patch& patch, std::string_view texture) {

@@ -14,6 +14,7 @@
 #include "bosses/finalRobot/qz2Sounds.h"
 #include "bosses/finalRobot/qz2Tweak.h"
 #include "bosses/finalRobot/zNPCB_QZ2.h"
+#include "foundation/math/xMath.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "render/anim/zAnimTableAsset.h"
@@ -30,8 +31,6 @@ namespace {
 
 using namespace authoring;
 using namespace timbres;
-
-constexpr float turn = 6.2831853f;
 
 /// The bones, in the order of the rig. The game knows a bone by its matrix, its number here plus
 /// one: the body is matrix 2, the head 4, the chest 6 and the hands 16 and 21. The hands hang from
@@ -272,7 +271,7 @@ constexpr HandPlace chopDown = {90.0f, 10.25f, flipperTop - 0.2f};
 /// Places hand `side` (0 on +X, 1 on -X) and swings its arm after it.
 void placeHand(Pose& pose, int side, const HandPlace& place) {
     const float sign = side == 0 ? 1.0f : -1.0f;
-    const float angle = place.azimuth * turn / 360.0f;
+    const float angle = place.azimuth * twoPi / 360.0f;
     const xVec3 rest = side == 0 ? handMiddle : mirrored(handMiddle);
     const xVec3 to = {sign * place.reach * std::cos(angle), place.height,
                       place.reach * std::sin(angle)};
@@ -294,7 +293,7 @@ void standHead(Pose& pose) {
 }
 
 void breathe(Pose& pose, float time, float period) {
-    const float phase = turn * time / period;
+    const float phase = twoPi * time / period;
     standHead(pose);
     pose.turnX(Spine, 1.5f * std::sin(phase)).turnY(Head, 0.0f);
     pose.turnZ(Head, 4.0f * std::sin(phase * 0.5f));
@@ -302,7 +301,7 @@ void breathe(Pose& pose, float time, float period) {
 
 HandPlace bobbing(const HandPlace& place, float time, float period, float phase = 0.0f) {
     HandPlace moved = place;
-    moved.height += 0.3f * std::sin(turn * time / period + phase);
+    moved.height += 0.3f * std::sin(twoPi * time / period + phase);
     return moved;
 }
 
@@ -331,7 +330,7 @@ HandPlace swipeBegin(float time) {
 
 HandPlace swipeLoop(float time) {
     HandPlace place = handOnRing;
-    place.azimuth += 0.6f * std::sin(turn * time * 3.0f);
+    place.azimuth += 0.6f * std::sin(twoPi * time * 3.0f);
     return place;
 }
 
@@ -364,7 +363,7 @@ void karate(Pose& pose, float time, float share) {
 }
 
 void dizzy(Pose& pose, float time) {
-    const float phase = turn * time / 2.0f;
+    const float phase = twoPi * time / 2.0f;
     standHead(pose);
     pose.turnZ(Head, 14.0f * std::sin(phase)).turnX(Head, 10.0f * std::cos(phase));
     pose.turnZ(Spine, 5.0f * std::sin(phase)).turnX(Spine, -4.0f);
@@ -524,7 +523,7 @@ Npc& finalRobot(Scene& scene, const Name& name, const xVec3& ground, float yaw) 
 }
 
 xVec3 flipperTopAt(const xVec3& centre, int index) {
-    const float angle = turn * static_cast<float>(index) / flipperCount;
+    const float angle = twoPi * static_cast<float>(index) / flipperCount;
     return centre +
            xVec3{flipperRadius * std::sin(angle), flipperTop, flipperRadius * std::cos(angle)};
 }

@@ -16,6 +16,7 @@
 #include "bosses/ghost/grimwakeTweak.h"
 #include "bosses/ghost/zNPCGrimwake.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
@@ -29,8 +30,6 @@ namespace {
 
 using namespace authoring;
 using namespace timbres;
-
-constexpr float turn = 6.2831853f;
 
 /// The bones, in the order of the rig. The game knows a bone by its matrix, which is its number
 /// here plus one: the chest is matrix 2, the eyes 10 and 13, the nose 17, the hands 32 and 40 and
@@ -196,7 +195,7 @@ Mesh ghostBody() {
 // Moves. Each is a function of time for the rig above.
 
 void drift(Pose& pose, float time, float period) {
-    const float phase = turn * time / period;
+    const float phase = twoPi * time / period;
     pose.move(Chest, {0, 0.08f * std::sin(phase), 0})
         .turnX(Tail1, 10.0f * std::sin(phase))
         .turnX(Tail2, 14.0f * std::sin(phase - 0.8f))
@@ -218,7 +217,7 @@ constexpr ClipMove ghostMoves[] = {
      [](Pose& pose, float time, float length) {
          // Shakes off the rope.
          drift(pose, time, 1.6f);
-         pose.turnY(Head, 30.0f * std::sin(turn * 2.5f * time) * swell(time, length));
+         pose.turnY(Head, 30.0f * std::sin(twoPi * 2.5f * time) * swell(time, length));
      }},
     {animState::fidget02, 1.0f,
      [](Pose& pose, float time, float length) {
@@ -255,7 +254,7 @@ constexpr ClipMove ghostMoves[] = {
      }},
     {animState::attackLoop01, 1.0f,
      [](Pose& pose, float time, float) {
-         pose.turnX(Head, -20.0f + 3.0f * std::sin(turn * time));
+         pose.turnX(Head, -20.0f + 3.0f * std::sin(twoPi * time));
          drift(pose, time, 1.0f);
      }},
     {animState::attackEnd01, 0.4f,
@@ -270,7 +269,7 @@ constexpr ClipMove ghostMoves[] = {
      }},
     {animState::attack02Loop01, 1.0f,
      [](Pose& pose, float time, float) {
-         pose.turnX(Chest, 18.0f).turnX(Head, 20.0f + 4.0f * std::sin(turn * 2.0f * time));
+         pose.turnX(Chest, 18.0f).turnX(Head, 20.0f + 4.0f * std::sin(twoPi * 2.0f * time));
          pose.turnZ(ShoulderLeft, -25.0f).turnZ(ShoulderRight, 25.0f);
          drift(pose, time, 1.0f);
      }},
@@ -282,7 +281,7 @@ constexpr ClipMove ghostMoves[] = {
     {animState::lassoGrab01, 1.6f,
      [](Pose& pose, float time, float) {
          // Writhes in the loop.
-         const float writhe = std::sin(turn * 3.0f * time);
+         const float writhe = std::sin(twoPi * 3.0f * time);
          pose.turnY(Chest, 20.0f * writhe)
              .turnZ(ShoulderLeft, 40.0f)
              .turnZ(ShoulderRight, -40.0f)

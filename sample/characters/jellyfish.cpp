@@ -8,6 +8,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Npc.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -17,8 +18,6 @@ namespace sample {
 using namespace authoring;
 
 namespace {
-
-constexpr float turn = 2.0f * std::numbers::pi_v<float>;
 
 struct Look {
     const char* name;
@@ -66,7 +65,7 @@ Mesh jellyBody(const Bones& bones, Color glow) {
     const Mesh heart = ellipsoid({0.16f, 0.12f, 0.16f}, 8).moved(bellCentre).boundTo(bones.bell);
     Mesh strands;
     for (int strand = 0; strand < tentacles; ++strand) {
-        const float angle = turn * static_cast<float>(strand) / tentacles;
+        const float angle = twoPi * static_cast<float>(strand) / tentacles;
         const xVec3 from = rim + xVec3{0.3f * std::sin(angle), 0, 0.3f * std::cos(angle)};
         const xVec3 to = tentacleEnd + xVec3{0.14f * std::sin(angle), 0, 0.14f * std::cos(angle)};
         strands += limb(from, 0.025f, to, 0.008f, 5)
@@ -77,10 +76,10 @@ Mesh jellyBody(const Bones& bones, Color glow) {
 
 /// One breath of the bell: it squeezes down and springs back. `phase` runs from 0 to 1.
 void pump(Pose& pose, const Bones& bones, float phase, float strength) {
-    const float squeeze = 0.5f - 0.5f * std::cos(turn * phase);
+    const float squeeze = 0.5f - 0.5f * std::cos(twoPi * phase);
     pose.move(bones.crown, {0, -0.08f * strength * squeeze, 0})
         .move(bones.skirt, {0, 0.05f * strength * squeeze, 0})
-        .turnX(bones.tips, 14.0f * strength * std::sin(turn * phase));
+        .turnX(bones.tips, 14.0f * strength * std::sin(twoPi * phase));
 }
 
 Name addMoves(Scene& scene, const std::string& name, const Bones& bones, float stingSeconds) {
@@ -107,7 +106,7 @@ Name addMoves(Scene& scene, const std::string& name, const Bones& bones, float s
     table.play(animState::attack01,
                clip(animState::attack01, stingSeconds, [&](Pose& pose, float time) {
                    const float reach = std::min(time / (stingSeconds / 3.0f), 1.0f);
-                   const float shiver = std::sin(turn * 9.0f * time / stingSeconds);
+                   const float shiver = std::sin(twoPi * 9.0f * time / stingSeconds);
                    pose.move(bones.skirt, {0, 0.08f * reach, 0})
                        .turnX(bones.tips, 50.0f * reach + 6.0f * shiver)
                        .turnZ(bones.bell, 4.0f * shiver);

@@ -5,6 +5,7 @@
 #include "authoring/anim/AnimTable.h"
 #include "authoring/anim/Clip.h"
 #include "authoring/art/Model.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCAnimTables.h"
 
 namespace sample {
@@ -25,11 +26,10 @@ ModelInfo::Part lassoGuide(Package& package, const std::string& name, float radi
     const Name guides = table.addTo(package, name + " TABLE");
 
     constexpr int sides = 10;
-    constexpr float turn = 6.2831853f;
     Mesh ring;
     ring.vertices.push_back({.position = {}});
     for (int side = 0; side < sides; ++side) {
-        const float angle = turn * side / sides;
+        const float angle = twoPi * side / sides;
         ring.vertices.push_back(
             {.position = {radius * std::sin(angle), 0, radius * std::cos(angle)}});
         ring.triangles.push_back(

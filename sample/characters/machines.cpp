@@ -11,6 +11,7 @@
 #include "authoring/art/shapes.h"
 #include "authoring/objects/Particles.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/fx/zNPCTextureNames.h"
 #include "npc/manager/zNPCTypeNames.h"
@@ -24,8 +25,6 @@ namespace sample {
 namespace {
 
 using namespace authoring;
-
-constexpr float turn = 6.2831853f;
 
 constexpr Color rubber = rgb(0xE0A030);
 constexpr Color rubberDark = rgb(0x8A5A20);
@@ -50,7 +49,7 @@ float share(float time, float length) {
 }
 
 void bob(Pose& pose, float time, float period, float height) {
-    pose.move(SmallBody, {0, height * std::sin(turn * time / period), 0});
+    pose.move(SmallBody, {0, height * std::sin(twoPi * time / period), 0});
 }
 
 void spinAbout(Pose& pose, float time, float length) {
@@ -58,7 +57,7 @@ void spinAbout(Pose& pose, float time, float length) {
 }
 
 void wobble(Pose& pose, float time, float) {
-    pose.turnZ(SmallBody, 12.0f * std::sin(turn * time * 2.0f));
+    pose.turnZ(SmallBody, 12.0f * std::sin(twoPi * time * 2.0f));
 }
 
 /// What every robot's table plays, for the tubes and the Dodav.
@@ -69,7 +68,7 @@ constexpr ClipMove robotMoves[] = {
     {animState::fidget01, 1.0f, wobble},
     {animState::notice01, 0.5f,
      [](Pose& pose, float time, float length) {
-         pose.move(SmallBody, {0, 0.2f * std::sin(turn * 0.5f * share(time, length)), 0});
+         pose.move(SmallBody, {0, 0.2f * std::sin(twoPi * 0.5f * share(time, length)), 0});
      }},
     {animState::taunt01, 1.0f, wobble},
     {animState::attack01, 1.0f, spinAbout},
@@ -106,7 +105,7 @@ constexpr ClipMove slickMoves[] = {
      }},
     {animState::attackLoop01, 0.8f,
      [](Pose& pose, float time, float) {
-         pose.turnX(SmallBody, -20.0f + 30.0f * std::sin(0.5f * turn * time / 0.8f));
+         pose.turnX(SmallBody, -20.0f + 30.0f * std::sin(0.5f * twoPi * time / 0.8f));
      }},
     {animState::attackEnd01, 0.4f,
      [](Pose& pose, float time, float length) {
@@ -243,8 +242,8 @@ Mesh dodavBody() {
 
 /// Dark oil with a rainbow sheen, in bands that the scrolling moves over the bubble.
 Color oilPicture(float u, float v) {
-    const float sheen = 0.5f + 0.5f * std::sin(turn * (3.0f * v + 1.5f * u));
-    const float hue = turn * (v * 2.0f + sheen * 0.3f);
+    const float sheen = 0.5f + 0.5f * std::sin(twoPi * (3.0f * v + 1.5f * u));
+    const float hue = twoPi * (v * 2.0f + sheen * 0.3f);
     return {0.25f + 0.25f * std::sin(hue), 0.2f + 0.25f * std::sin(hue + 2.1f),
             0.3f + 0.3f * std::sin(hue + 4.2f), 1.0f};
 }
@@ -330,15 +329,15 @@ struct MachineMove {
 constexpr MachineMove machineMoves[] = {
     {animState::idle01, 2.0f,
      [](Pose& pose, float time, float) {
-         pose.move(machineBodyBone, {0, 0.02f * std::sin(turn * time * 2.0f), 0});
+         pose.move(machineBodyBone, {0, 0.02f * std::sin(twoPi * time * 2.0f), 0});
      }},
     {animState::spawn01, 1.0f,
      [](Pose& pose, float time, float length) {
-         pose.move(machineBodyBone, {0, 0.15f * std::sin(0.5f * turn * share(time, length)), 0});
+         pose.move(machineBodyBone, {0, 0.15f * std::sin(0.5f * twoPi * share(time, length)), 0});
      }},
     {animState::shiver01, 0.5f,
      [](Pose& pose, float time, float) {
-         pose.turnZ(machineBodyBone, 2.0f * std::sin(turn * time * 8.0f));
+         pose.turnZ(machineBodyBone, 2.0f * std::sin(twoPi * time * 8.0f));
      }},
     {animState::hurt01, 1.0f,
      [](Pose& pose, float time, float length) {
@@ -425,7 +424,7 @@ Name machineModel(Scene& scene) {
 
 /// Bands of light that would run along the lower ring's beam.
 Color energyBeamPicture(float u, float v) {
-    const float bands = 0.6f + 0.4f * std::sin(turn * 3.0f * u);
+    const float bands = 0.6f + 0.4f * std::sin(twoPi * 3.0f * u);
     const float core = std::clamp(1.0f - std::fabs(2.0f * v - 1.0f), 0.0f, 1.0f);
     return rgb(0xFFA0FF, bands * core);
 }

@@ -15,6 +15,7 @@
 #include "bosses/jellyfish/medusorSounds.h"
 #include "bosses/jellyfish/medusorTweak.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -28,8 +29,6 @@ namespace {
 
 using namespace authoring;
 using namespace timbres;
-
-constexpr float turn = 6.2831853f;
 
 /// The rig's bones. The game knows a bone by its matrix, which is its number here plus one: the
 /// bell's middle is matrix 2, and the tentacles' bones are the matrices that its table names.
@@ -63,7 +62,7 @@ constexpr TentacleJoint tentacleJoints[bonesPerTentacle] = {
     {1.55f, 4.1f}, {1.75f, 3.0f}, {1.85f, 1.9f}, {1.9f, 0.8f}};
 
 float tentacleAngle(int tentacle) {
-    return turn * static_cast<float>(tentacle) / tentacleCount;
+    return twoPi * static_cast<float>(tentacle) / tentacleCount;
 }
 
 xVec3 tentaclePoint(int tentacle, int joint) {
@@ -159,7 +158,7 @@ Mesh showerCap() {
                    .painted(capBlue);
     cap += torus(bellRadius * 0.95f, 0.12f, 24).moved({0, 5.45f, 0}).painted(rgb(0xFFFFFF));
     for (int spot = 0; spot < 8; ++spot) {
-        const float angle = turn * static_cast<float>(spot) / 8.0f;
+        const float angle = twoPi * static_cast<float>(spot) / 8.0f;
         cap += sphere(0.14f, 6)
                    .moved({1.45f * std::sin(angle), 6.1f, 1.45f * std::cos(angle)})
                    .painted(rgb(0xFFFFFF));
@@ -195,7 +194,7 @@ float smooth(float t) {
 
 void sway(Pose& pose, float time, float period, float degrees) {
     for (int tentacle = 0; tentacle < tentacleCount; ++tentacle) {
-        const float phase = turn * time / period + 0.9f * static_cast<float>(tentacle);
+        const float phase = twoPi * time / period + 0.9f * static_cast<float>(tentacle);
         pose.turn(tentacleBones[tentacle][0], splayAxis(tentacle), degrees * std::sin(phase));
         pose.turn(tentacleBones[tentacle][2], splayAxis(tentacle),
                   0.6f * degrees * std::sin(phase - 1.0f));
@@ -210,7 +209,7 @@ void splay(Pose& pose, float degrees) {
 }
 
 void pump(Pose& pose, float phase, float strength) {
-    const float squeeze = 0.5f - 0.5f * std::cos(turn * phase);
+    const float squeeze = 0.5f - 0.5f * std::cos(twoPi * phase);
     pose.move(Crown, {0, -0.35f * strength * squeeze, 0})
         .move(Rim, {0, 0.2f * strength * squeeze, 0});
 }
@@ -225,7 +224,7 @@ void lyingLow(Pose& pose, float share, float time) {
 constexpr ClipMove medusorMoves[] = {
     {animState::idle01, 2.4f,
      [](Pose& pose, float time, float length) {
-         pose.move(Bell, {0, 0.15f * std::sin(turn * time / length), 0});
+         pose.move(Bell, {0, 0.15f * std::sin(twoPi * time / length), 0});
          pump(pose, time / length, 0.5f);
          sway(pose, time, length, 8.0f);
      }},
@@ -233,18 +232,18 @@ constexpr ClipMove medusorMoves[] = {
      [](Pose& pose, float time, float length) {
          // A twirl.
          pose.turnY(Bell, 360.0f * smooth(time / length));
-         splay(pose, 30.0f * std::sin(0.5f * turn * time / length));
+         splay(pose, 30.0f * std::sin(0.5f * twoPi * time / length));
      }},
     {animState::idle03, 1.6f,
      [](Pose& pose, float time, float length) {
          // Two quick pumps, bouncing.
          pump(pose, 2.0f * time / length, 1.2f);
-         pose.move(Bell, {0, 0.4f * std::fabs(std::sin(turn * time / length)), 0});
+         pose.move(Bell, {0, 0.4f * std::fabs(std::sin(twoPi * time / length)), 0});
          sway(pose, time, 0.8f, 12.0f);
      }},
     {animState::taunt01, 1.5f,
      [](Pose& pose, float time, float length) {
-         const float up = std::sin(0.5f * turn * time / length);
+         const float up = std::sin(0.5f * twoPi * time / length);
          splay(pose, 70.0f * up);
          sway(pose, time, 0.3f, 15.0f * up);
          pose.move(Bell, {0, 0.5f * up, 0});
@@ -270,14 +269,14 @@ constexpr ClipMove medusorMoves[] = {
      }},
     {animState::damage01, 1.0f,
      [](Pose& pose, float time, float length) {
-         const float shake = std::sin(turn * 6.0f * time / length) * (1.0f - time / length);
+         const float shake = std::sin(twoPi * 6.0f * time / length) * (1.0f - time / length);
          pose.move(Bell, {0.25f * shake, 0, 0}).turnZ(Bell, 10.0f * shake);
          pump(pose, time / length, 1.0f);
      }},
     {animState::spawnKids01, 1.6f,
      [](Pose& pose, float time, float length) {
          pump(pose, time / length, 1.4f);
-         splay(pose, 35.0f * (0.5f - 0.5f * std::cos(turn * time / length)));
+         splay(pose, 35.0f * (0.5f - 0.5f * std::cos(twoPi * time / length)));
      }},
 };
 
@@ -356,8 +355,8 @@ Mesh curtainPanel(float radius, float fromTurns, float toTurns, Color stripe) {
     constexpr int rows = 4;
     constexpr float pleats = 5.0f;
     const Mesh panel = sheet(columns, rows, [=](float u, float v) {
-        const float angle = turn * (fromTurns + (toTurns - fromTurns) * u);
-        const float out = radius + 0.15f * std::sin(turn * pleats * u);
+        const float angle = twoPi * (fromTurns + (toTurns - fromTurns) * u);
+        const float out = radius + 0.15f * std::sin(twoPi * pleats * u);
         return xVec3{out * std::sin(angle), 0.4f + 7.0f * v, out * std::cos(angle)};
     });
     const Mesh painted = panel.paintedBy([=](const xVec3& at, const xVec3&) {

@@ -18,6 +18,7 @@
 #include "bosses/prawn/prawnTweak.h"
 #include "bosses/wrestler/tewlaSounds.h"
 #include "effects/emitters/zEmitterNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -34,7 +35,6 @@ namespace {
 using namespace authoring;
 using namespace timbres;
 
-constexpr float turn = 6.2831853f;
 /// Its mouth is low, so its beam rises: the rings pass over a hero who keeps well back, and
 /// through one who comes near.
 constexpr float beamPitch = -6.0f;
@@ -201,7 +201,7 @@ Mesh prawnBody() {
 // Moves. Each is a function of time for the rig above.
 
 void sway(Pose& pose, float time, float period) {
-    const float phase = turn * time / period;
+    const float phase = twoPi * time / period;
     pose.turnZ(Body, 3.0f * std::sin(phase))
         .turnX(Chest, 4.0f * std::sin(phase + 1.0f))
         .turnX(Tail3, 6.0f * std::sin(phase))
@@ -227,19 +227,19 @@ constexpr ClipMove prawnMoves[] = {
     {animState::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
          sway(pose, time, 1.5f);
-         clack(pose, swell(time, length) * std::sin(turn * 3.0f * time));
+         clack(pose, swell(time, length) * std::sin(twoPi * 3.0f * time));
      }},
     {animState::fidget02, 1.5f,
      [](Pose& pose, float time, float length) {
          sway(pose, time, 1.5f);
-         pose.turnY(Head, 25.0f * std::sin(turn * time / length));
+         pose.turnY(Head, 25.0f * std::sin(twoPi * time / length));
      }},
     {animState::taunt01, 1.6f,
      [](Pose& pose, float time, float length) {
          // Raises both claws and snaps them.
          const float up = swell(time, length, 0.3f);
          pose.turnZ(ClawLeft, -60.0f * up).turnZ(ClawRight, 60.0f * up);
-         clack(pose, up * std::sin(turn * 4.0f * time));
+         clack(pose, up * std::sin(twoPi * 4.0f * time));
          sway(pose, time, 0.8f);
      }},
     {animState::attackWindup01, 0.6f,
@@ -251,7 +251,7 @@ constexpr ClipMove prawnMoves[] = {
      }},
     {animState::attackLoop01, 0.5f,
      [](Pose& pose, float time, float) {
-         pose.turnX(Chest, -14.0f + 2.0f * std::sin(turn * 2.0f * time)).turnX(Head, -10.0f);
+         pose.turnX(Chest, -14.0f + 2.0f * std::sin(twoPi * 2.0f * time)).turnX(Head, -10.0f);
          clack(pose, 1.0f);
      }},
     {animState::attackEnd01, 0.6f,
@@ -270,7 +270,7 @@ constexpr ClipMove prawnMoves[] = {
     {animState::damage02, 1.0f,
      [](Pose& pose, float time, float length) {
          const float hit = swell(time, length, 0.15f);
-         pose.turnZ(Body, 18.0f * hit * std::sin(turn * 3.0f * time));
+         pose.turnZ(Body, 18.0f * hit * std::sin(twoPi * 3.0f * time));
      }},
 };
 
@@ -374,7 +374,7 @@ float angleOf(int column, int row) {
 }
 
 int sectorOf(int column, int row, int sectors, float offset = 0.0f) {
-    const float share = (angleOf(column, row) + offset) / turn + 1.0f;
+    const float share = (angleOf(column, row) + offset) / twoPi + 1.0f;
     return static_cast<int>(std::floor(share * sectors)) % sectors;
 }
 
@@ -414,7 +414,7 @@ std::vector<std::string> dangerPatterns(int range) {
         default:  // three spiral arms
             for (int s = 0; s < 6; ++s) {
                 add([=](int c, int r) {
-                    return sectorOf(c, r, 6, 0.35f * ringOf(c, r) + turn * s / 6.0f) % 2 == 0 &&
+                    return sectorOf(c, r, 6, 0.35f * ringOf(c, r) + twoPi * s / 6.0f) % 2 == 0 &&
                            ringOf(c, r) > 0;
                 });
             }
@@ -431,7 +431,7 @@ std::vector<std::string> prawnPatterns() {
     states[1] = pattern([](int c, int r) { return ringOf(c, r) == middle && (c + r) % 2 == 0; });
     for (int s = 3; s <= 19; ++s) {
         states[s] = pattern([=](int c, int r) {
-            return ringOf(c, r) >= 2 && sectorOf(c, r, 8, turn * s / 16.0f) == 0;
+            return ringOf(c, r) >= 2 && sectorOf(c, r, 8, twoPi * s / 16.0f) == 0;
         });
     }
     for (int lane = 0; lane < 4; ++lane) {

@@ -29,11 +29,11 @@ float share(float time, float length) {
 }
 
 void bob(Pose& pose, float time, float period, float height) {
-    pose.move(Body, {0, height * std::sin(turn * time / period), 0});
+    pose.move(Body, {0, height * std::sin(twoPi * time / period), 0});
 }
 
 void step(Pose& pose, float time, float period) {
-    const float swing = 30.0f * std::sin(turn * time / period);
+    const float swing = 30.0f * std::sin(twoPi * time / period);
     pose.turnX(HipLeft, swing).turnX(HipRight, -swing);
     pose.turnX(ShoulderLeft, -0.6f * swing).turnX(ShoulderRight, 0.6f * swing);
 }
@@ -44,8 +44,8 @@ constexpr ClipMove robotMoves[] = {
     {animState::idle01, 2.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 2.0f, 0.03f);
-         pose.turnZ(AntennaLeft, 8.0f * std::sin(turn * time))
-             .turnZ(AntennaRight, -8.0f * std::sin(turn * time));
+         pose.turnZ(AntennaLeft, 8.0f * std::sin(twoPi * time))
+             .turnZ(AntennaRight, -8.0f * std::sin(twoPi * time));
      }},
     {animState::move01, 0.6f,
      [](Pose& pose, float time, float) {
@@ -54,7 +54,7 @@ constexpr ClipMove robotMoves[] = {
      }},
     {animState::fidget01, 1.5f,
      [](Pose& pose, float time, float length) {
-         pose.turnY(Head, 40.0f * std::sin(turn * time / length) * swell(time, length));
+         pose.turnY(Head, 40.0f * std::sin(twoPi * time / length) * swell(time, length));
      }},
     {animState::notice01, 0.6f,
      [](Pose& pose, float time, float length) {
@@ -66,7 +66,7 @@ constexpr ClipMove robotMoves[] = {
      [](Pose& pose, float time, float length) {
          const float up = swell(time, length, 0.2f);
          pose.turnZ(ShoulderLeft, -70.0f * up).turnZ(ShoulderRight, 70.0f * up);
-         pose.turnZ(Head, 12.0f * std::sin(turn * 3.0f * time) * up);
+         pose.turnZ(Head, 12.0f * std::sin(twoPi * 3.0f * time) * up);
      }},
     {animState::danceBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
@@ -75,7 +75,7 @@ constexpr ClipMove robotMoves[] = {
      }},
     {animState::danceLoop01, 0.8f,
      [](Pose& pose, float time, float) {
-         const float beat = std::sin(turn * time / 0.8f);
+         const float beat = std::sin(twoPi * time / 0.8f);
          pose.turnZ(ShoulderLeft, -90.0f + 30.0f * beat).turnZ(ShoulderRight, 90.0f + 30.0f * beat);
          pose.turnZ(Head, 15.0f * beat);
          bob(pose, time, 0.4f, 0.06f);
@@ -156,8 +156,8 @@ constexpr ClipMove caughtMoves[] = {
      }},
     {animState::stunLoop01, 0.8f,
      [](Pose& pose, float time, float) {
-         pose.turnZ(Body, 15.0f * std::cos(turn * time / 0.8f)).turnX(Head, 25.0f);
-         pose.turnY(Head, 30.0f * std::sin(turn * time / 0.8f));
+         pose.turnZ(Body, 15.0f * std::cos(twoPi * time / 0.8f)).turnX(Head, 25.0f);
+         pose.turnY(Head, 30.0f * std::sin(twoPi * time / 0.8f));
      }},
     {animState::lassoGrab01, 0.5f,
      [](Pose& pose, float time, float length) {
@@ -167,7 +167,7 @@ constexpr ClipMove caughtMoves[] = {
     {animState::lassoHold01, 0.8f,
      [](Pose& pose, float time, float) {
          pose.turnZ(ShoulderLeft, 30.0f).turnZ(ShoulderRight, -30.0f);
-         pose.turnZ(Body, 10.0f * std::sin(turn * time / 0.4f));
+         pose.turnZ(Body, 10.0f * std::sin(twoPi * time / 0.4f));
      }},
     // The yank ends with this, so it lasts as long as the flight should.
     {animState::lassoYank01, 1.2f,
@@ -176,7 +176,7 @@ constexpr ClipMove caughtMoves[] = {
      [](Pose& pose, float time, float length) { pose.turnX(Body, -20.0f * share(time, length)); }},
     {animState::grumCarry01, 0.8f,
      [](Pose& pose, float time, float) {
-         pose.turnX(Body, -20.0f).turnZ(Head, 10.0f * std::sin(turn * time / 0.8f));
+         pose.turnX(Body, -20.0f).turnZ(Head, 10.0f * std::sin(twoPi * time / 0.8f));
      }},
     {animState::grumThrowBegin01, 0.3f,
      [](Pose& pose, float time, float length) { pose.turnX(Body, 180.0f * share(time, length)); }},
@@ -195,7 +195,7 @@ constexpr float malletFloor = 125.0f;
 void swingMallet(Pose& pose, float time, float length) {
     float angle = 0.0f;
     if (time < malletWindUp) {
-        angle = malletLift * std::sin(0.25f * turn * time / malletWindUp);
+        angle = malletLift * std::sin(0.25f * twoPi * time / malletWindUp);
     } else if (time < malletDown) {
         const float swung = (time - malletWindUp) / (malletDown - malletWindUp);
         angle = malletLift + (malletFloor - malletLift) * swung;
@@ -220,7 +220,7 @@ constexpr ClipMove zivZivMoves[] = {
     {animState::alertIdle01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 1.0f, 0.03f);
-         pose.turnX(Head, -10.0f + 4.0f * std::sin(turn * time));
+         pose.turnX(Head, -10.0f + 4.0f * std::sin(twoPi * time));
      }},
     {animState::attackBegin01, 0.4f,
      [](Pose& pose, float time, float length) {
@@ -251,7 +251,7 @@ xVec3 turnedY(const xVec3& v, float radians) {
 /// the ring that they whirl on.
 void whirl(Pose& pose, float degrees, float lowered = 1.0f) {
     pose.turnY(Body, degrees);
-    const float radians = degrees * turn / 360.0f;
+    const float radians = degrees * twoPi / 360.0f;
     const struct {
         RobotBone bone;
         float ringTurn;  ///< Its place on the ring, in turns.
@@ -259,8 +259,8 @@ void whirl(Pose& pose, float degrees, float lowered = 1.0f) {
     } loose[] = {{BackHand, 0.5f, {}}, {TopHand, 0.3f, {}}, {Crown1, 0.7f, crownReach}};
     for (const auto& [bone, ringTurn, reach] : loose) {
         const xVec3 rest = rigBones[bone].at;
-        const xVec3 onRing = xVec3{whirlRingRadius * std::sin(turn * ringTurn), whirlRingHeight,
-                                   whirlRingRadius * std::cos(turn * ringTurn)} -
+        const xVec3 onRing = xVec3{whirlRingRadius * std::sin(twoPi * ringTurn), whirlRingHeight,
+                                   whirlRingRadius * std::cos(twoPi * ringTurn)} -
                              reach;
         const xVec3 place = rest + (onRing - rest) * lowered;
         pose.move(bone, turnedY(place, radians) - rest).turnY(bone, degrees);
@@ -292,7 +292,7 @@ constexpr ClipMove monsoonMoves[] = {
     {animState::alertMove01, 1.0f,
      [](Pose& pose, float time, float) {
          bob(pose, time, 0.5f, 0.05f);
-         pose.turnZ(Body, 10.0f * std::sin(turn * time));
+         pose.turnZ(Body, 10.0f * std::sin(twoPi * time));
      }},
     {animState::attackBegin01, 0.5f,
      [](Pose& pose, float time, float length) {
@@ -301,7 +301,7 @@ constexpr ClipMove monsoonMoves[] = {
      }},
     {animState::attackLoop01, 0.8f,
      [](Pose& pose, float time, float) {
-         const float puff = std::sin(0.5f * turn * time / 0.8f);
+         const float puff = std::sin(0.5f * twoPi * time / 0.8f);
          pose.move(Body, {0, 0.15f - 0.2f * puff, 0}).turnX(Head, -20.0f + 30.0f * puff);
      }},
 };
@@ -310,7 +310,7 @@ constexpr ClipMove monsoonMoves[] = {
 constexpr ClipMove doraroMoves[] = {
     {animState::idle01, 3.0f,
      [](Pose& pose, float time, float) {
-         const float breath = std::sin(turn * time / 3.0f);
+         const float breath = std::sin(twoPi * time / 3.0f);
          pose.turnX(Head, 25.0f + 4.0f * breath).move(Body, {0, -0.06f + 0.03f * breath, 0});
      }},
     {animState::alertIdle01, 1.0f,
@@ -320,8 +320,8 @@ constexpr ClipMove doraroMoves[] = {
      }},
     {animState::attack01, 0.6f,
      [](Pose& pose, float time, float) {
-         pose.turnX(Head, -12.0f + 3.0f * std::sin(turn * time / 0.3f));
-         pose.move(Body, {0, 0.02f * std::sin(turn * time / 0.15f), 0});
+         pose.turnX(Head, -12.0f + 3.0f * std::sin(twoPi * time / 0.3f));
+         pose.move(Body, {0, 0.02f * std::sin(twoPi * time / 0.15f), 0});
      }},
 };
 
@@ -354,7 +354,7 @@ constexpr ClipMove rirMoves[] = {
      }},
     {animState::attack03, 0.8f,
      [](Pose& pose, float time, float length) {
-         const float swing = std::sin(0.5f * turn * share(time, length));
+         const float swing = std::sin(0.5f * twoPi * share(time, length));
          const xVec3 front = {0, 0.05f, 0.9f};
          moveHands(pose, (front + xVec3{0.45f, 0, 0}) * swing,
                    (front - xVec3{0.45f, 0, 0}) * swing);
@@ -394,11 +394,11 @@ constexpr ClipMove puppyMoves[] = {
      }},
     {animState::notice01, 0.6f,
      [](Pose& pose, float time, float) {
-         pose.turnX(Head, -20.0f * std::fabs(std::sin(turn * time / 0.3f)));
+         pose.turnX(Head, -20.0f * std::fabs(std::sin(twoPi * time / 0.3f)));
      }},
     {animState::attackLoop01, 0.6f,
      [](Pose& pose, float time, float length) {
-         const float leap = std::sin(0.5f * turn * share(time, length));
+         const float leap = std::sin(0.5f * twoPi * share(time, length));
          pose.move(Body, {0, 0.4f * leap, 0.3f * leap}).turnX(Body, -20.0f * leap);
      }},
     {animState::launch01, 0.5f,

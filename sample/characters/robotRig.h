@@ -9,11 +9,10 @@
 #include "authoring/art/Color.h"
 #include "authoring/art/Mesh.h"
 #include "authoring/art/Rig.h"
+#include "foundation/math/xMath.h"
 #include "sample/characters/robots.h"
 
 namespace sample::robots {
-
-inline constexpr float turn = 6.2831853f;
 
 /// In the order of the rig. Matrices are one more: the head is matrix 3.
 enum RobotBone : int {

@@ -39,7 +39,7 @@ ModelInfo::Part tarTank(Scene& scene) {
     // It follows the body's bone, so it is made about that.
     const Rig rig = {{{"root", -1, {}}, {"tank", 0, {0, 0.2f, -0.55f}}}};
     const Name slosh = addClip(scene, "ZIVZIV TANK SLOSH", rig, 1.2f, [](Pose& pose, float time) {
-        pose.turnX(1, 6.0f * std::sin(turn * time / 1.2f));
+        pose.turnX(1, 6.0f * std::sin(twoPi * time / 1.2f));
     });
     AnimTable table(sauceTableBuilder);
     table.play(animState::zivZivSlosh01, slosh);
@@ -178,20 +178,20 @@ Color blinkerPicture(float u, float v) {
 Color rayPicture(float u, float v) {
     const float across = std::fabs(v - 0.5f) * 2.0f;
     const float core = std::clamp(1.0f - across * 1.6f, 0.0f, 1.0f);
-    const float band = 0.7f + 0.3f * std::sin(turn * 4.0f * u);
+    const float band = 0.7f + 0.3f * std::sin(twoPi * 4.0f * u);
     return rgb(0xFFFFFF, core * band);
 }
 
 /// Rings of light that run down the Doraro-Zoru's beam as it scrolls.
 Color beamPicture(float u, float v) {
-    const float rings = 0.55f + 0.45f * std::sin(turn * 2.0f * v);
-    const float streaks = 0.8f + 0.2f * std::sin(turn * 4.0f * u);
+    const float rings = 0.55f + 0.45f * std::sin(twoPi * 2.0f * v);
+    const float streaks = 0.8f + 0.2f * std::sin(twoPi * 4.0f * u);
     return rgb(0xC8F8FF, std::clamp(rings * streaks, 0.0f, 1.0f));
 }
 
 /// Soft spokes of light, for the turning fan above a dancing BzzT.
 Color discoPicture(float u, float v) {
-    const float spokes = 0.5f + 0.5f * std::sin(turn * 8.0f * u);
+    const float spokes = 0.5f + 0.5f * std::sin(twoPi * 8.0f * u);
     return rgb(0xFFFFFF, spokes * std::clamp(1.0f - v, 0.0f, 1.0f));
 }
 

@@ -10,6 +10,7 @@
 #include "authoring/art/Rig.h"
 #include "authoring/art/shapes.h"
 #include "effects/zEffectTextureNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
@@ -19,8 +20,6 @@ namespace sample {
 namespace {
 
 using namespace authoring;
-
-constexpr float turn = 6.2831853f;
 
 enum TikiBone : int { Root, Carving };
 
@@ -113,9 +112,9 @@ Name tikiTable(Scene& scene, const Rig& rig) {
     }
     constexpr float length = 1.2f;
     const Name rock = addClip(scene, "TIKI ROCK", rig, length, [](Pose& pose, float time) {
-        const float swing = std::sin(turn * time / length);
+        const float swing = std::sin(twoPi * time / length);
         pose.turnZ(Carving, 6.0f * swing)
-            .turnX(Carving, 3.0f * std::sin(2.0f * turn * time / length));
+            .turnX(Carving, 3.0f * std::sin(2.0f * twoPi * time / length));
     });
     AnimTable table(AnimTableBuilder::Tiki);
     table.play(animState::idle01, rock);

@@ -12,6 +12,7 @@
 #include "authoring/objects/Particles.h"
 #include "bosses/villain/dorrigSounds.h"
 #include "bosses/villain/dorrigTweak.h"
+#include "foundation/math/xMath.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "render/anim/xAnimStateNames.h"
 #include "sample/audio/Effect.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace authoring;
 using namespace timbres;
-
-constexpr float turn = 6.2831853f;
 
 /// The bones, in the order of the rig. The game knows a bone by its matrix, which is its number
 /// here plus one: the gun is matrix 21 and its muzzle 22.
@@ -144,7 +143,7 @@ Mesh villainBody() {
 // Moves. Each is a function of time for the rig above.
 
 void hover(Pose& pose, float time, float period) {
-    const float phase = turn * time / period;
+    const float phase = twoPi * time / period;
     pose.move(Body, {0, 0.04f * std::sin(phase), 0})
         .turnZ(Rim, 4.0f * std::sin(phase))
         .turnX(Coattail, 8.0f * std::sin(phase - 0.7f))
@@ -173,7 +172,7 @@ constexpr ClipMove villainMoves[] = {
          // Shakes his free fist.
          const float up = swell(time, length);
          pose.turnZ(ShoulderLeft, -70.0f * up)
-             .turnX(ArmLeft, -30.0f * up * (1.0f + 0.4f * std::sin(turn * 4.0f * time)));
+             .turnX(ArmLeft, -30.0f * up * (1.0f + 0.4f * std::sin(twoPi * 4.0f * time)));
          hover(pose, time, 0.6f);
      }},
     {animState::move, 1.0f,
@@ -189,9 +188,9 @@ constexpr ClipMove villainMoves[] = {
     {animState::stunLoop, 0.8f,
      [](Pose& pose, float time, float) {
          // Reels, his saucer wobbling.
-         const float wobble = std::sin(turn * time / 0.8f);
+         const float wobble = std::sin(twoPi * time / 0.8f);
          pose.turnX(Saucer, -25.0f + 10.0f * wobble)
-             .turnZ(Saucer, 15.0f * std::cos(turn * time / 0.8f))
+             .turnZ(Saucer, 15.0f * std::cos(twoPi * time / 0.8f))
              .turnY(Head, 35.0f * wobble)
              .turnZ(ShoulderLeft, -50.0f)
              .turnZ(ShoulderRight, 50.0f);
@@ -210,7 +209,7 @@ constexpr ClipMove villainMoves[] = {
      [](Pose& pose, float time, float) {
          // The recoil shakes him a little.
          gunOut(pose, 1.0f);
-         pose.move(Body, {0, 0, -0.02f * std::fabs(std::sin(turn * 2.0f * time / 0.5f))});
+         pose.move(Body, {0, 0, -0.02f * std::fabs(std::sin(twoPi * 2.0f * time / 0.5f))});
          hover(pose, time, 1.0f);
      }},
     {animState::attackBeamEnd, 0.4f,
@@ -224,7 +223,7 @@ constexpr ClipMove villainMoves[] = {
      }},
     {animState::attackWallLoop, 1.0f,
      [](Pose& pose, float time, float) {
-         pose.turnZ(ShoulderLeft, -80.0f).turnY(Body, 10.0f * std::sin(turn * time));
+         pose.turnZ(ShoulderLeft, -80.0f).turnY(Body, 10.0f * std::sin(twoPi * time));
      }},
     {animState::attackWallEnd, 0.5f,
      [](Pose& pose, float time, float length) {

@@ -10,6 +10,7 @@
 #include "authoring/art/Model.h"
 #include "authoring/art/shapes.h"
 #include "bosses/wrestler/tewlaSceneNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/common/zNPCTuningKeys.h"
 #include "npc/manager/zNPCTypeNames.h"
 #include "player/zPlayerModelNames.h"
@@ -21,8 +22,6 @@ namespace sample {
 using namespace authoring;
 
 namespace {
-
-constexpr float turn = 6.2831853f;
 
 /// The bones by the numbers of their matrices, which the boss's tables use; the rig numbers them
 /// from 0, one less. The fillers carry nothing but keep the numbering.
@@ -218,7 +217,7 @@ float smooth(float share) {
 }
 
 float wave(float time, float period) {
-    return std::sin(turn * time / period);
+    return std::sin(twoPi * time / period);
 }
 
 void breathe(Pose& pose, float time) {
@@ -252,8 +251,8 @@ void stomp(Pose& pose, int thigh, int shin, float lift) {
 
 void walk(Pose& pose, float time, float period) {
     const float phase = std::fmod(time / period, 1.0f);
-    const float left = std::max(0.0f, std::sin(turn * phase));
-    const float right = std::max(0.0f, -std::sin(turn * phase));
+    const float left = std::max(0.0f, std::sin(twoPi * phase));
+    const float right = std::max(0.0f, -std::sin(twoPi * phase));
     stomp(pose, LeftThigh, LeftShin, left);
     stomp(pose, RightThigh, RightShin, right);
     pose.move(rigBone(Hips), {0, 0.35f * std::max(left, right), 0});

@@ -27,6 +27,7 @@
 #include "bosses/wrestler/zNPCBTewla.h"
 #include "effects/emitters/zEmitterNames.h"
 #include "effects/zEffectTextureNames.h"
+#include "foundation/math/xMath.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "render/anim/xAnimStateNames.h"
@@ -407,7 +408,7 @@ void addShrapnel(Scene& scene) {
                            const char* emitter) {
         Shrapnel blast;
         for (int index = 0; index < count; ++index) {
-            const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
+            const float angle = twoPi * static_cast<float>(index) / static_cast<float>(count);
             blast.debris(piece)
                 .from(onModel({0.6f * std::sin(angle), 0, 0.6f * std::cos(angle)}))
                 .thrown({speed * std::sin(angle), 2.0f, speed * std::cos(angle)})

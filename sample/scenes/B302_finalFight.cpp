@@ -12,6 +12,7 @@
 #include "authoring/objects/Pickup.h"
 #include "authoring/objects/Player.h"
 #include "bosses/villain/dorrigTweak.h"
+#include "foundation/math/xMath.h"
 #include "npc/fx/zNPCFXCinematicNames.h"
 #include "npc/townsfolk/zNPCNewsLines.h"
 #include "sample/Landscape.h"
@@ -126,7 +127,7 @@ void addPit(Landscape& land) {
     addRampRails(land);
     // Lamps on posts round the pit's edge.
     for (int lamp = 0; lamp < 8; ++lamp) {
-        const float angle = 6.2831853f * (static_cast<float>(lamp) + 0.5f) / 8.0f;
+        const float angle = twoPi * (static_cast<float>(lamp) + 0.5f) / 8.0f;
         const xVec3 at = {(floorRadius - 2) * std::sin(angle), 0,
                           (floorRadius - 2) * std::cos(angle)};
         land.solid(cylinder(0.3f, 6.0f, 6).moved(at).painted(rgb(0x3A3448)));

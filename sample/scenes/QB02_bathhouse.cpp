@@ -19,6 +19,7 @@
 #include "authoring/objects/Prop.h"
 #include "authoring/objects/Trigger.h"
 #include "bosses/jellyfish/medusorTweak.h"
+#include "foundation/math/xMath.h"
 #include "foundation/math/xVec3.h"
 #include "sample/art/buildings.h"
 #include "sample/art/colors.h"
@@ -41,8 +42,6 @@ namespace {
 
 using namespace authoring;
 using namespace bathhouse;
-
-constexpr float turn = 6.2831853f;
 
 constexpr Daylight steamyEvening = {
     .towardSun = {0.35f, 0.7f, -0.45f},
@@ -175,7 +174,7 @@ void addBrood(Scene& scene, Npc& boss) {
     Group& firstWave = scene.group("FIRST BROOD");
     constexpr float drift = 1.3f;
     for (int index = 0; index < broodSize; ++index) {
-        const float angle = turn * (static_cast<float>(index) + 0.5f) / broodSize;
+        const float angle = twoPi * (static_cast<float>(index) + 0.5f) / broodSize;
         const xVec3 middle = home + xVec3{7.0f * std::sin(angle), drift, 7.0f * std::cos(angle)};
         const std::vector<xVec3> loop = {middle + xVec3{1.5f, 0, 0}, middle + xVec3{0, 0, 1.5f},
                                          middle + xVec3{-1.5f, 0, 0}, middle + xVec3{0, 0, -1.5f}};

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "foundation/math/xMath.h"
 
 namespace sample {
 namespace {
@@ -81,7 +82,7 @@ Move held(const Stance& stance) {
 }
 
 float wave(float phase) {
-    return std::sin(2.0f * std::numbers::pi_v<float> * phase);
+    return std::sin(twoPi * phase);
 }
 
 }  // namespace sample

@@ -20,6 +20,7 @@
 #include "sample/characters/clipMoves.h"
 #include "sample/characters/lassoGuide.h"
 #include "sample/resident/particles.h"
+#include "world/flow/zFrameClock.h"
 
 namespace sample {
 namespace {
@@ -357,7 +358,7 @@ constexpr Color steamWhite = rgb(0xF0F4F8);
 constexpr Color heatYellow = rgb(0xFFD060);
 constexpr Color heatRed = rgb(0xE03818);
 /// Each call emits a sixtieth of a second of these.
-constexpr float perCall = 60.0f;
+constexpr float perCall = framesPerSecond;
 
 void addMachineEmitters(Scene& scene) {
     const auto fired = [&](const char* name, const char* system) -> Emitter& {

@@ -15,6 +15,7 @@
 #include "tests/harness/TestScene.h"
 #include "tests/npc/folkHelpers.h"
 #include "world/events/zEvent.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGlobals.h"
 #include "world/scene/zScene.h"
 
@@ -92,7 +93,7 @@ TEST(NpcSupplement, StreakPresetsChangeTheDefaults) {
 
     StreakInfo melee;
     NPCC_MakeStreakInfo(en_npcstreak::Melee, &melee);
-    EXPECT_EQ(melee.segmentInterval, 1.0f / 60.0f);
+    EXPECT_EQ(melee.segmentInterval, nominalFrameStep);
 
     StreakInfo unknown;
     NPCC_MakeStreakInfo(static_cast<en_npcstreak>(-1), &unknown);

@@ -15,6 +15,7 @@
 #include "sample/scenes/finalFightPlan.h"
 #include "sample/scenes/sceneCodes.h"
 #include "tests/sample/FinalRobotFighter.h"
+#include "world/flow/zFrameClock.h"
 #include "world/flow/zGameState.h"
 #include "world/flow/zGlobals.h"
 #include "world/logic/xCounter.h"
@@ -69,7 +70,8 @@ TEST(FinalFight, NineNodesAndThreeStunsEndTheGame) {
     const int taken = frameOf(prizeName, Event::Pickup);
     const int credits = frameOf(sample::endingName, Event::Run);
     ASSERT_GE(taken, 0);
-    EXPECT_NEAR(credits - taken, 120, 2) << "the credits roll two seconds after the prize";
+    EXPECT_NEAR(credits - taken, 2 * framesPerSecond, 2)
+        << "the credits roll two seconds after the prize";
 }
 
 /// The swipe's hand strikes one who stands in its way as it comes down fast toward him; resting

@@ -449,7 +449,7 @@ bool FinalRobotFighter::fireAt(const std::function<xVec3()>& target, Burst burst
             // Ahead of a target that moves, by the time the missile needs to reach it.
             const xVec3 now = target();
             const float timeToGo = (now - missile.pos).length() / 10.0f;
-            const xVec3 ahead = now + (now - before) * (60.0f * timeToGo);
+            const xVec3 ahead = now + (now - before) * (host::framesPerSecond * timeToGo);
             const xVec3 way = (ahead - missile.pos).normal();
             // How far off the missile's nose the target lies, and where it will lie by the time
             // his hand has moved, going on as it goes.

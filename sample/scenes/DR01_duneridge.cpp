@@ -158,7 +158,7 @@ void addTrailhead(Scene& scene, Landscape& land) {
            "And if you see my socks: the wind took one " + stressed("beside the lasso yard") +
                ", and one " + stressed("beyond a lone seed") + "."});
 
-    signpost(scene, land, "CHOP SIGN", {5, 0, 10}, 200,
+    signpost(scene, land, chopSignName, chopSign, chopSignYaw,
              "Tewla chops with {i:button_B}. In the air, {i:button_B} kicks.");
     crate(scene, chopCrateName, {7, 0, 12}, {ShinyColor::Yellow, ShinyColor::Red});
     const xVec3 perch = {10, 0, 9};
@@ -218,7 +218,7 @@ void addCopterGap(Scene& scene, Landscape& land) {
 void addLassoYard(Scene& scene, Landscape& land) {
     land.solid(mesa(lassoYard, duneLevel, "sand"));
     land.path({{0, 0, 35}, {-0.8f, 0, 43}, {0, 0, 51}}, 2.6f, tile::paving);
-    checkpoint(scene, "YARD CHECKPOINT", {-3, 0, 39}, 0, 7);
+    checkpoint(scene, yardCheckpointName, {-3, 0, 39}, 0, 7);
     signpost(scene, land, "LASSO SIGN", {2.6f, 0, 45}, 190,
              "{i:button_X} throws the lasso at what is marked. Break " + stressed("both crates") +
                  " to go on.");
@@ -252,7 +252,7 @@ void addClimb(Scene& scene, Landscape& land) {
     shinyRing(scene, "TURNTABLE SHINY", table, 2, 6);
 
     land.solid(mesa(halfway, duneLevel, "snow"));
-    checkpoint(scene, "HALFWAY CHECKPOINT", halfway.centre - g_X3 * 2.4f);
+    checkpoint(scene, halfwayCheckpointName, halfway.centre - g_X3 * 2.4f);
     land.put(iceCrystals(1), halfway.centre + g_X3 * 3.2f);
 
     orbitingStone(scene, orbitName, orbitHub, orbitRadius, orbitPeriod);
@@ -278,7 +278,7 @@ constexpr float hornGap = 1.3f;
 void addCauseway(Scene& scene, Landscape& land) {
     const float y = shoulder.centre.y;
     land.solid(mesa(shoulder, duneLevel, "snow"));
-    checkpoint(scene, "SHOULDER CHECKPOINT", {-1, y, 108}, 270, 7);
+    checkpoint(scene, shoulderCheckpointName, {-1, y, 108}, 270, 7);
     signpost(scene, land, "WIND SIGN", {-7, y, 113}, 120,
              "Ice is slippery, and the horns blow hard. " + stressed("Lean into the wind!"));
     jar(scene, "SHOULDER JAR", {5, y, 112}, {PickupItem::Underwear});
@@ -309,7 +309,7 @@ void widenView(Scene& scene, const std::string& name, const xVec3& lower, const 
 void addWindTop(Scene& scene, Landscape& land) {
     const xVec3 top = windTop.centre;
     land.solid(mesa(windTop, duneLevel, "snow"));
-    checkpoint(scene, "TOP CHECKPOINT", top + xVec3{4.5f, 0, -2.5f}, 270, 6);
+    checkpoint(scene, topCheckpointName, top + xVec3{4.5f, 0, -2.5f}, 270, 6);
     slender(scene, land, windTopArchName, "wind top arch model",
             ribArchOnShanks(windTopArchSpan, 6), top, 90);
     land.keepClear(top, 4);
@@ -382,7 +382,7 @@ void addLongSwing(Scene& scene, Landscape& land) {
     addSummitTusks(land, top);
     land.keepClear(top + g_X3 * 2.0f, 4);
     completesTask(scene, 2, spatula(scene, summitSpatulaName, top + g_X3 * 2.0f), Event::Pickup);
-    checkpoint(scene, "SUMMIT CHECKPOINT", top + xVec3{6, 0, -2.5f}, 270, 6);
+    checkpoint(scene, summitCheckpointName, top + xVec3{6, 0, -2.5f}, 270, 6);
     gateway(scene, land, "SUMMIT TO TOWN", top - g_X3 * 7.0f, 90, theTown());
     addGraveyardGate(scene, land, top + graveyardGateFromTheTop);
 }

@@ -197,7 +197,7 @@ void addLawn(Scene& scene, Landscape& land) {
     hangingLantern(scene, archLanternName, arch + xVec3{2.1f, 4.4f, 0}, overTheCamera);
     hangingVine(scene, "ARCH VINE", arch + xVec3{-2.1f, 4.4f, 0});
     // Clear of the bank round the arch's east foot, so that no one is held between them.
-    signpost(scene, land, "BASH SIGN", {2.9f, 0, 12.5f}, 200,
+    signpost(scene, land, bashSignName, bashSign, bashSignYaw,
              "{i:button_Y} bashes straight up. Stand under the " + stressed("red target") + ".");
 
     constexpr float poppingUp = 77.0f;

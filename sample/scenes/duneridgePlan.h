@@ -7,7 +7,17 @@
 namespace sample::duneridge {
 
 inline constexpr const char* chopCrateName = "CHOP CRATE";
+/// The sign by the start that tells how to chop; its board faces this way, in degrees.
+inline constexpr const char* chopSignName = "CHOP SIGN";
+inline constexpr xVec3 chopSign = {5, 0, 10};
+inline constexpr float chopSignYaw = 200.0f;
 inline constexpr const char* duneSwingName = "DUNE SWING";
+/// The checkpoints, from the trailhead up to the summit.
+inline constexpr const char* yardCheckpointName = "YARD CHECKPOINT";
+inline constexpr const char* halfwayCheckpointName = "HALFWAY CHECKPOINT";
+inline constexpr const char* shoulderCheckpointName = "SHOULDER CHECKPOINT";
+inline constexpr const char* topCheckpointName = "TOP CHECKPOINT";
+inline constexpr const char* summitCheckpointName = "SUMMIT CHECKPOINT";
 inline constexpr const char* kickCrateName = "KICK CRATE";
 inline constexpr const char* leftCrateName = "LEFT CRATE";
 inline constexpr const char* mossBallName = "MOSS BALL";

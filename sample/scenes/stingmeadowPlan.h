@@ -2,6 +2,8 @@
 
 /// The objects of Stingmeadow that its route and tests find by name.
 
+#include "platform/base/vectors.h"
+
 namespace sample::stingmeadow {
 
 inline constexpr const char* alarmName = "ALARM";
@@ -9,6 +11,10 @@ inline constexpr const char* archLanternName = "ARCH LANTERN";
 inline constexpr const char* antidoteName = "ANTIDOTE";
 inline constexpr const char* ballName = "BALL";
 inline constexpr const char* bashTargetName = "BASH TARGET";
+/// The sign by the start that tells how to bash; its board faces this way, in degrees.
+inline constexpr const char* bashSignName = "BASH SIGN";
+inline constexpr xVec3 bashSign = {2.9f, 0, 12.5f};
+inline constexpr float bashSignYaw = 200.0f;
 inline constexpr const char* bowlTargetName = "BOWL TARGET";
 inline constexpr const char* bungeeSockName = "BUNGEE SOCK";
 inline constexpr const char* cleftViewName = "CLEFT VIEW";

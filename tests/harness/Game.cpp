@@ -31,6 +31,7 @@
 #include "render/camera/zCamera.h"
 #include "render/camera/zCameraFly.h"
 #include "render/model/xModel.h"
+#include "sample/pieces/travel.h"
 #include "tests/harness/GameThread.h"
 #include "tests/harness/TempFolder.h"
 #include "world/events/zEvent.h"
@@ -507,7 +508,7 @@ bool Game::switchScene(std::string_view code) {
     static xPortalAsset asset;
     static _zPortal portal;
     asset = {};
-    asset.assetMarkerID = Name("START").id;
+    asset.assetMarkerID = Name(sample::startMarker).id;
     code.copy(asset.sceneID, sizeof asset.sceneID);
     portal.asset = &asset;
     zSceneSwitch(&portal, true);

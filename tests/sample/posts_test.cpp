@@ -159,11 +159,11 @@ TEST(Walls, TheCameraOfOneWhoStandsBeforeACheckpointPassesItsPole) {
     constexpr struct {
         const char* checkpoint;
         xVec3 middle;
-    } checkpoints[] = {{"YARD CHECKPOINT", {0, 0, 43}},
-                       {"HALFWAY CHECKPOINT", {0, 5, 85}},
-                       {"SHOULDER CHECKPOINT", {0, 8, 110}},
-                       {"TOP CHECKPOINT", {-46, 8, 110}},
-                       {"SUMMIT CHECKPOINT", {-105, 15, 110}}};
+    } checkpoints[] = {{sample::duneridge::yardCheckpointName, {0, 0, 43}},
+                       {sample::duneridge::halfwayCheckpointName, {0, 5, 85}},
+                       {sample::duneridge::shoulderCheckpointName, {0, 8, 110}},
+                       {sample::duneridge::topCheckpointName, {-46, 8, 110}},
+                       {sample::duneridge::summitCheckpointName, {-105, 15, 110}}};
     Game game({.scene = sample::sceneCode::duneridge});
     ASSERT_TRUE(settle(game, 30));
     for (const auto& [checkpoint, middle] : checkpoints) {
@@ -185,8 +185,10 @@ struct Signpost {
 };
 
 constexpr Signpost signposts[] = {
-    {sample::sceneCode::stingmeadow, "BASH SIGN", {2.9f, 0, 12.5f}, 200},
-    {sample::sceneCode::duneridge, "CHOP SIGN", {5, 0, 10}, 200},
+    {sample::sceneCode::stingmeadow, sample::stingmeadow::bashSignName,
+     sample::stingmeadow::bashSign, sample::stingmeadow::bashSignYaw},
+    {sample::sceneCode::duneridge, sample::duneridge::chopSignName, sample::duneridge::chopSign,
+     sample::duneridge::chopSignYaw},
     {sample::sceneCode::town, sample::town::danceHallSignName, sample::town::danceHallSign,
      sample::town::danceHallSignYaw, sample::town::danceHallSignBoard, Seen::Whole},
     {sample::sceneCode::cellar, sample::cellar::signName, sample::cellar::sign,

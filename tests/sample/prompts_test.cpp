@@ -13,6 +13,7 @@
 #include "render/cinema/xCutscene.h"
 #include "render/cinema/zCutsceneMgr.h"
 #include "sample/scenes/sceneCodes.h"
+#include "sample/scenes/stingmeadowPlan.h"
 #include "sample/scenes/townPlan.h"
 #include "tests/sample/Pilot.h"
 #include "ui/hud/xHud.h"
@@ -278,7 +279,7 @@ TEST(Signs, HideUnderAFlyThroughThatStartsWhileTheyAreRead) {
 TEST(Signs, ShowOnlyOnceAFlightsBarsHaveGone) {
     Game game({.scene = sample::sceneCode::stingmeadow});
     const ztextbox& signBox = game.find<ztextbox>(textBoxName::hint);
-    const auto& links = game.find<zEntTrigger>("BASH SIGN").links();
+    const auto& links = game.find<zEntTrigger>(sample::stingmeadow::bashSignName).links();
     const auto readsTheSign = std::ranges::find_if(
         links, [](const xLinkAsset& link) { return link.srcEvent == Event::EnterPlayer; });
     ASSERT_NE(readsTheSign, links.end());

@@ -75,7 +75,7 @@ TEST(Town, EachGateWantsItsSpatulasAndSendsCorvel) {
     GameOptions options = {.scene = sample::sceneCode::town};
     for (const Gate& gate : gates) {
         TestScene& level = levels.emplace_back(gate.scene);
-        level.marker("START", {});
+        level.marker(sample::startMarker, {});
         level.portal("HOME").to(sample::sceneCode::town, sample::arrivalFrom(gate.scene), gate.yaw);
         options.packages.push_back(&level);
     }

@@ -8,6 +8,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "bench/gameBench.h"
 #include "enemies/robot/zNPCTypeRobot.h"
+#include "foundation/math/xMath.h"
 #include "npc/brain/xPsyche.h"
 #include "npc/hazard/zNPCHazard.h"
 #include "platform/host/host.h"
@@ -40,7 +41,7 @@ constexpr float yardArena = 9.0f;
 TestScene& robotYards() {
     static TestScene scene(testSceneCode::first, 120.0f);
     for (int yard = 0; yard < static_cast<int>(std::size(yards)); ++yard) {
-        const float angle = 6.2831853f * yard / std::size(yards);
+        const float angle = twoPi * yard / std::size(yards);
         const xVec3 home = {yardRing * std::sin(angle), yards[yard].height,
                             yardRing * std::cos(angle)};
         const std::string name = "YARD " + std::to_string(yard);

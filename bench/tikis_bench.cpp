@@ -8,6 +8,7 @@
 #include "authoring/objects/MovePoint.h"
 #include "bench/gameBench.h"
 #include "enemies/tiki/zNPCTiki.h"
+#include "foundation/math/xMath.h"
 #include "platform/host/host.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
@@ -37,7 +38,7 @@ std::string tikiName(int stack, int level) {
 }
 
 xVec3 onRing(int index, int count, float radius) {
-    const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
+    const float angle = twoPi * static_cast<float>(index) / static_cast<float>(count);
     return {radius * std::sin(angle), 0, radius * std::cos(angle)};
 }
 

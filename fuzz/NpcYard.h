@@ -7,6 +7,7 @@
 #include <string>
 
 #include "authoring/objects/MovePoint.h"
+#include "foundation/math/xMath.h"
 #include "sample/characters/machines.h"
 #include "sample/characters/robots.h"
 #include "sample/characters/tikis.h"
@@ -37,7 +38,7 @@ inline std::string robotName(int index) {
 }
 
 inline xVec3 onRing(int index, int count, float radius) {
-    const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
+    const float angle = twoPi * static_cast<float>(index) / static_cast<float>(count);
     return {radius * std::sin(angle), 0, radius * std::cos(angle)};
 }
 

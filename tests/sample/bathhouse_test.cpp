@@ -7,6 +7,7 @@
 
 #include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
+#include "foundation/math/xMath.h"
 #include "platform/host/display.h"
 #include "render/model/xModel.h"
 #include "sample/art/buildings.h"
@@ -118,7 +119,7 @@ TEST_P(ThroughTheCurtain, OneWhoWalksInThroughAPanelStartsTheFight) {
     constexpr float pleats = 0.3f;  ///< How far the curtain's folds stand off its circle.
     Game game({.scene = sample::sceneCode::bathhouse});
     const zNPCMedusor& boss = game.find<zNPCMedusor>(bossName);
-    const float angle = 6.2831853f * GetParam();
+    const float angle = twoPi * GetParam();
     const xVec3 outward = {std::sin(angle), 0, std::cos(angle)};
     game.placePlayer(home + outward * outside);
     game.runSeconds(0.5f);

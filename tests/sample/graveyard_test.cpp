@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "authoring/objects/Player.h"
 #include "bosses/ghost/zNPCGrimwake.h"
+#include "foundation/math/xMath.h"
 #include "player/zEntPlayerDamage.h"
 #include "player/zPlayerRecord.h"
 #include "sample/pieces/heading.h"
@@ -50,7 +50,7 @@ TEST(Graveyard, EveryHeroIsKeptInTheGhostsRingButAtItsGaps) {
             if (towardAGap(turns)) {
                 continue;
             }
-            const float angle = 2.0f * std::numbers::pi_v<float> * turns;
+            const float angle = twoPi * turns;
             const xVec3 outward = {std::sin(angle), 0, std::cos(angle)};
             SCOPED_TRACE(testing::Message() << "character " << static_cast<int>(who)
                                             << " running out at " << turns << " of a turn");

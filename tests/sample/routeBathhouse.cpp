@@ -12,6 +12,7 @@
 #include "bosses/jellyfish/medusorTweak.h"
 #include "bosses/jellyfish/zNPCGoalMedusor.h"
 #include "bosses/jellyfish/zNPCMedusor.h"
+#include "foundation/math/xMath.h"
 #include "npc/ambient/zNPCTypeAmbient.h"
 #include "npc/brain/xPsyche.h"
 #include "platform/host/clock.h"
@@ -278,7 +279,7 @@ private:
         float bestGap = 1e9f;
         for (float reach = distance; reach > 3.0f && bestGap > 1e8f; reach -= 1.0f) {
             for (int index = 0; index < directions; ++index) {
-                const float angle = 6.2831853f * static_cast<float>(index) / directions;
+                const float angle = twoPi * static_cast<float>(index) / directions;
                 const xVec3 place = bossAt() + xVec3{std::sin(angle), 0, std::cos(angle)} * reach;
                 const float gap = (place - me).length();
                 if (inHall(place) && gap < bestGap) {

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr float twoPi = 6.2831853f;
-
 zNPCTiki& tikiOf(xGoal* goal) {
     return *static_cast<zNPCGoalCommon*>(goal)->npc<zNPCTiki>();
 }

@@ -603,7 +603,7 @@ Platform& addGreatHiveBank(Scene& scene) {
     constexpr float sunk = wallBenchTopOf(npcProofBench) + 0.05f;
     std::vector<xVec3> corners;
     for (int corner = 0; corner <= sides; ++corner) {
-        const float angle = 2.0f * pi * corner / sides;
+        const float angle = twoPi * corner / sides;
         corners.push_back(
             {greatHiveBankBack * std::sin(angle), 0, greatHiveBankBack * std::cos(angle)});
     }

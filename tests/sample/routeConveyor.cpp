@@ -864,7 +864,7 @@ private:
         const xMat4x3& missile = cruise_bubble::get_missle_mat();
         const xVec3 way = target - missile.pos;
         const float yawError = std::remainder(
-            std::atan2(way.x, way.z) - std::atan2(missile.at.x, missile.at.z), 2.0f * pi);
+            std::atan2(way.x, way.z) - std::atan2(missile.at.x, missile.at.z), twoPi);
         const float pitchError = std::atan2(way.y, level(way).length()) -
                                  std::atan2(missile.at.y, level(missile.at).length());
         game_.holdStick({std::clamp(-3.0f * yawError, -1.0f, 1.0f),

@@ -170,7 +170,7 @@ bool hopOntoTheStone(Game& game) {
     }
     // It comes by the ledge going toward +X.
     const float turnWhileHopping =
-        2.0f * pi / orbitPeriod *
+        twoPi / orbitPeriod *
         (static_cast<float>(game.reactionFrames()) / framesPerSecond + hopSeconds);
     const auto turnedPastNearest = [&] {
         const xVec3 off = stone() - orbitHub;

@@ -138,7 +138,7 @@ void placeCirclePoints(zNPCGoalBossGrumSpin& spin, const SpinFrame& frame) {
 void spraySpin(zNPCBGrumbo& boss, zNPCGoalBossGrumSpin& spin) {
     const SpinFrame frame = spinFrame(boss);
     xMat3x3 turn;
-    xMat3x3RotY(turn, std::fmod(0.25f * spin.timer, 2.0f * pi));
+    xMat3x3RotY(turn, std::fmod(0.25f * spin.timer, twoPi));
     for (int launched = 0; launched < sprayPointCount; ++launched) {
         const xVec3 target = xMat3x3RMulVec(turn, spin.circlePoints[spin.nextCirclePoint]);
         const xVec3 toTarget = target - frame.hand;
@@ -328,9 +328,9 @@ s32 Grum_FaceTarget(zNPCBGrumbo& boss, const xVec3& target, float rate, float dt
     const float current = std::atan2(at.x, at.z);
     float delta = std::atan2(dir.x, dir.z) - current;
     if (delta > pi) {
-        delta -= 2.0f * pi;
+        delta -= twoPi;
     } else if (delta < -pi) {
-        delta += 2.0f * pi;
+        delta += twoPi;
     }
     float step = rate * dt;
     s32 answer = 0;

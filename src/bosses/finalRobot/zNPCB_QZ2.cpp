@@ -624,7 +624,7 @@ void zNPCB_QZ2::update_platforms(float dt) {
         }
         if (step == SpinStep::Turned) {
             xMat3x3 spin;
-            xMat3x3Rot(spin, platform.axis, 2.0f * pi * platform.angle);
+            xMat3x3Rot(spin, platform.axis, twoPi * platform.angle);
             xMat4x3& mat = ent.model->mat[0];
             xMat3x3Mul(mat, platform.rest, spin);
         }

@@ -90,8 +90,8 @@ void zNPCMedusor::spawn_children(s32 wave, s32 count) {
             continue;
         }
         enable_child(child);
-        move_to_spawn_position(
-            *child.npc, 2.0f * pi * static_cast<float>(left) / static_cast<float>(candidates));
+        move_to_spawn_position(*child.npc,
+                               twoPi * static_cast<float>(left) / static_cast<float>(candidates));
         --left;
     }
 }

@@ -104,7 +104,7 @@ CircleOverlap sphere_hits_sphere_xz(const xSphere& a, const xSphere& b) {
 
 void updown_ring_update(zNPCMedusor::lightning_ring& ring, float dt) {
     ring.phase = xfmod(ring.phase + ring.rate * dt, ring.period);
-    const float swing = (1.0f + std::sin(2.0f * pi * ring.phase / ring.period)) / 2.0f;
+    const float swing = (1.0f + std::sin(twoPi * ring.phase / ring.period)) / 2.0f;
     ring.height = ring.min_height + (ring.max_height - ring.min_height) * swing;
 }
 

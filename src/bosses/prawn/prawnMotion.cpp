@@ -69,9 +69,9 @@ void zNPCPrawn::update_turn(float dt) {
     const float goal = std::atan2(wantedDir.x, wantedDir.y);
     float d = goal - current;
     if (d > pi) {
-        d -= 2.0f * pi;
+        d -= twoPi;
     } else if (d < -pi) {
-        d += 2.0f * pi;
+        d += twoPi;
     }
 
     const float v = yawVel;

@@ -361,7 +361,7 @@ void zNPCBTewla::UpdateFX(float dt) {
         sparkTimers[slot] = xurand() * sparkIntensity[slot];
         const int kind = static_cast<int>((xrand() >> sparkKindShift) & sparkKindMask);
         xMat3x3 turn;
-        xMat3x3RotY(turn, 2.0f * pi * xurand());
+        xMat3x3RotY(turn, twoPi * xurand());
         const auto& [localStart, localEnd] = sparkEnds[kind];
         const xVec3 start = rotated(frame, xMat3x3RMulVec(turn, localStart));
         const xVec3 end = rotated(frame, xMat3x3RMulVec(turn, localEnd));

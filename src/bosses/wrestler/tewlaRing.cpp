@@ -269,8 +269,8 @@ void handOverCamera(zNPCBTewla& boss, float dt) {
             camera.hCur = camera.hGoal = sCurrHeight;
             camera.dCur = camera.dGoal = sCurrRadius;
             float yaw = sCurrYaw + pi;
-            if (yaw > 2.0f * pi) {
-                yaw -= 2.0f * pi;
+            if (yaw > twoPi) {
+                yaw -= twoPi;
             }
             camera.yawGoal = yaw;
             camera.yawCur = sCurrYaw;

@@ -778,7 +778,7 @@ void zNPCGoalBossTewlaSit::popHead(zNPCBTewla& boss) {
         boulder.vel = {0, speed, 0};
         flightTime = 2.0f * speed / gravity;
         const float turns = factor >= 1.0f ? 3.0f : factor > 0.7f ? 2.0f : 1.0f;
-        boulder.spin = 2.0f * pi * turns / flightTime;
+        boulder.spin = twoPi * turns / flightTime;
     } else {
         sCamSubTarget = &boulder.bound.center();
         xVec3 way = -boulder.bound.center();

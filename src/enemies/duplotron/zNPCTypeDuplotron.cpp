@@ -303,7 +303,7 @@ void zNPCDuplotron::VFXSmokeStack(float dt) {
     if (!g_pemit_smoky || IsAttackFrame(-1.0f, 0) == 0 || NPCC_ds2_toCam(Pos()) > SQ(smokeReach)) {
         return;
     }
-    const int puffs = saturate<int>(smokeBurst * std::sin(2.0f * pi * phase));
+    const int puffs = saturate<int>(smokeBurst * std::sin(twoPi * phase));
     if (puffs < 1) {
         return;
     }

@@ -30,7 +30,7 @@ constexpr float fastBeepSeconds = 1.0f;
 constexpr float hurriedFuse = 2.0f;
 
 constexpr Steering homing = {4.0f, 1.0f, 0.75f * pi};
-constexpr Steering expertHoming = {6.0f, 6.0f, 2.0f * pi};
+constexpr Steering expertHoming = {6.0f, 6.0f, twoPi};
 
 bool expert() {
     return zGameExtras_CheatFlags().has(CheatFlag::ExpertMode);

@@ -262,7 +262,7 @@ void zNPCGoalTubeDuckling::MoveFrolic(float dt) {
     NPCC_TmrCycle(tmr_orbit, dt, period);
     NPCC_TmrCycle(tmr_hover, dt, hoverSeconds);
 
-    const float a = 2.0f * pi * sense * tmr_orbit / period;
+    const float a = twoPi * sense * tmr_orbit / period;
     float y = height + blend * orbitBob * sense * std::sin(pi * tmr_hover);
     // Until the blend is done it eases from the height it had toward the orbit's, so that a slave
     // leaving the stack glides down to its orbit rather than dropping onto it.

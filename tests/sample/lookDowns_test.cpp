@@ -187,19 +187,13 @@ Backing backUpSlantwise(Game& game, const xVec3& from, float yaw, float seconds,
     return backUp(game, seconds);
 }
 
-void becomeGrumbo(Game& game) {
-    ASSERT_TRUE(settle(game, 30));
-    game.tap(Button::Left);
-    ASSERT_TRUE(settle(game));
-}
-
 /// Sets him down as Grumbo at `place` in `scene`, facing away from what he is to back into, with
 /// the camera behind him, and backs him up into it: the camera must not jump on the way, and must
 /// end looking down on him.
 void expectGlideAsHeBacksUp(const char* scene, const xVec3& place, float yaw, float seconds,
                             const std::string& into) {
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     game.placePlayer(place, yaw);
     ASSERT_TRUE(settle(game));
     const Backing seen = backUp(game, seconds);
@@ -226,7 +220,7 @@ TEST(LookDowns, OneWhoBacksOntoTheSunkCombIntoTheRocksFaceIsLookedDownOn) {
     // sunk until the bowl raises it, and on into the west rock's face, where the camera behind him
     // came to rest against the rock a hand from his head.
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     const char* what = "into the west rock's face from the sunk comb";
     const Backing seen = backUpSlantwise(game, {1.5f, 6, 61}, 135, 2.5f, what);
     expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
@@ -252,7 +246,7 @@ TEST(LookDowns, OneWhoBacksIntoASplaysEndBeforeTheBowlingAlleyIsNotPressedAgains
         xVec3 from;
     } starts[] = {{"the west splay", {-12, 6, 39.7f}}, {"the east splay", {-6, 6, 41.2f}}};
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.5f, what);
         expectClearOfHim(seen, fillsThePicture, std::string("by ") + what);
@@ -269,7 +263,7 @@ TEST(LookDowns, OneWhoBacksAslantUpTheBowlingAlleyIntoItsWestRailIsNotPressedAga
     constexpr float facingOut = 135.0f;
     constexpr xVec3 starts[] = {{-8, 6, 44}, {-8, 6, 46}};
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const xVec3& from : starts) {
         const std::string where = "from " + std::to_string(from.x) + ", " + std::to_string(from.z);
         game.placePlayer(from, facingOut);
@@ -341,7 +335,7 @@ TEST(LookDowns, OneWhoBacksIntoTheLawnsBlossomOrAGiantFlowerIsNotHiddenByItsLeav
         {"the giant flower by the green's east end", {-2.5f, 0, 26.5f}, 270},
     };
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : starts) {
         backUpFromRest(game, from, 2.5f, what, yaw);
         const xVec3 feet = game.playerPosition();
@@ -369,7 +363,7 @@ TEST(LookDowns, OneWhoBacksAcrossStingmeadowsLawnStaysOnItAndIsNotPressedAgainst
         {"toward the edge south of the slide", {-17, 0, 17}, 90},
     };
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.5f, what, yaw);
         EXPECT_NEAR(game.playerPosition().y, 0.0f, onTheLawn)
@@ -383,7 +377,7 @@ TEST(LookDowns, OneWhoBacksPastTheLawnArchsEastFootIsNotHiddenByItsLantern) {
     // From beside the ball pitch he backs west past the arch's east foot, and the camera behind him
     // comes through the arch beside the lantern, which hung down between it and his head.
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     game.placePlayer({12.5f, 0, 17.5f}, 90);
     ASSERT_TRUE(settle(game));
     game.runSeconds(1.5f);
@@ -409,7 +403,7 @@ TEST(LookDowns, OneWhoJumpsOntoAPostBesideTheSlidesMouthSlidesOffIt) {
         {"the east post", {-35.75f, 15.7f, 73}, 270},
     };
     Game game({.scene = sample::sceneCode::stingmeadow, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : posts) {
         game.placePlayer(from, yaw);
         game.runSeconds(1.0f);
@@ -439,7 +433,7 @@ TEST(LookDowns, OneWhoBacksUpTheLawnIntoTheLookoutIsNotPressedAgainstOnTheWay) {
         {"the turf by the west face", {-13.5f, 4.4f, 81.5f}, 270},
     };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : starts) {
         const Backing seen = backUpFromRest(game, from, 2.0f, what, yaw);
         expectClearOfHim(seen, clearOfHisHead, std::string("from ") + what, Jumps::Allowed);
@@ -454,7 +448,7 @@ TEST(LookDowns, OneWhoBacksOffTheLowTerracesEastCornerOntoTheKerbIsNotPressedAga
     constexpr xVec3 from = {10, 1.4f, 42.5f};
     constexpr float towardTheCorner = 315;
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     const Backing seen = backUpFromRest(game, from, 3.0f, "the terrace", towardTheCorner);
     EXPECT_LT(game.playerPosition().y, 1.0f) << "he did not drop onto the kerb";
     expectClearOfHim(seen, fillsThePicture, "on the way", Jumps::Allowed);
@@ -473,7 +467,7 @@ TEST(LookDowns, OneWhoRunsOffTheLookoutTowardTheGatewayKeepsTheUsualView) {
         float yaw;
     } runs[] = {{80.5f, 90}, {82, 60}, {82, 90}, {83.5f, 90}, {82, 120}};
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [z, yaw] : runs) {
         const std::string where = "from " + std::to_string(z) + " facing " + std::to_string(yaw);
         game.placePlayer({-8, 9.4f, z}, yaw);
@@ -510,7 +504,7 @@ TEST(LookDowns, OneWhoWalksOffTheLookoutIsNotPressedAgainstOnTheWayDown) {
         {"off the north edge", {-9, top, 83}, 0},
     };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : walks) {
         game.placePlayer(from, yaw);
         ASSERT_TRUE(settle(game)) << what;
@@ -583,7 +577,7 @@ TEST(LookDowns, OneWhoBacksIntoTheDreamsWayHomeFromTheHallIsSeenClearOfTheBone) 
     constexpr float turns[] = {-5, 0, 5};
     constexpr xVec3 steps[] = {{0, 0, 0}, {0.1f, 0, 0}, {-0.1f, 0, 0}, {0, 0, 0.1f}, {0, 0, -0.1f}};
     Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw, nearby] : ways) {
         for (const float turn : nearby ? std::span(turns) : std::span(turns).subspan(1, 1)) {
             for (const xVec3& step : nearby ? std::span(steps) : std::span(steps).first(1)) {
@@ -618,7 +612,7 @@ TEST(LookDowns, OneWhoBacksTowardAMirelakeWillowIsNotPressedAgainstOnTheWay) {
         {"toward the willow south of the rubble yard", {-12, 0, -6.5f}, 0},
     };
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [rows, jumps] : {std::pair{std::span<const Start>(starts), Jumps::NotAllowed},
                                       {std::span<const Start>(steppingIn), Jumps::Allowed}}) {
         for (const auto& [what, from, yaw] : rows) {
@@ -638,7 +632,7 @@ TEST(LookDowns, OneWhoBacksToTheBoardwalkByTheSwingingLogIsLookedDownOnFromAbove
         {"along the east foot's bank", {9, 0, 89}, 0},
     };
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     // How high the log's top rises at either end of its swing, over its middle at rest.
     const float swingRise =
         sample::ropeLength * (1.0f - std::cos(sample::swingingLogDegrees / degrees(1.0f)));
@@ -671,7 +665,7 @@ TEST(LookDowns, OneWhoLandsOnACottagesRoofIsLookedDownOnUntilHeSlidesOff) {
         {"the amber cottage's, under the second rib", {-10.9f, 38.8f}, 215},
     };
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, over, yaw] : roofs) {
         const std::string where = std::string("on ") + what + " roof";
         game.placePlayer({over.x, overTheRoof, over.y}, yaw);
@@ -692,7 +686,7 @@ TEST(LookDowns, OneWhoBacksOffTheBurrIslesCornerBesideTheEastFootsBankIsNotPress
     // came down onto his head as he dropped.
     const char* what = "off the corner beside the east foot's bank";
     Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     const Backing seen = backUpFromRest(game, {9, 0, 89}, 3.0f, what, 315);
     expectClearOfHim(seen, fillsThePicture, what, Jumps::Allowed);
 }
@@ -706,7 +700,7 @@ TEST(LookDowns, OneWhoBacksUpTheFoldBesideTheMillsMushroomIsLookedDownOn) {
     constexpr xVec3 from = {-32.5f, 2.4f, 50};
     constexpr float facingTheFold = 315;
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     backUpFromRest(game, from, 2.5f, "the terrace", facingTheFold);
     const xVec3 head = headOver(game.playerPosition());
     EXPECT_GT(cameraFrom(head), fillsThePicture)
@@ -723,7 +717,7 @@ TEST(LookDowns, OneWhoBacksOffTheMillTerraceOntoTheSlidesSouthBankIsNotPressedAg
     constexpr xVec3 from = {-32.5f, 2.4f, 37.5f};
     constexpr float facingAwayFromTheSlide = 225;
     Game game({.scene = sample::sceneCode::town, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     const Backing seen = backUpFromRest(game, from, 3.0f, "the terrace", facingAwayFromTheSlide);
     EXPECT_LT(game.playerPosition().y, from.y - 1.0f) << "he did not come down off the terrace";
     expectClearOfHim(seen, fillsThePicture, "coming down beside the slide", Jumps::Allowed);
@@ -745,7 +739,7 @@ void expectClearOfTheBoneFromFarOff(const char* scene, std::span<const FromFarOf
                                     const std::function<void(Game&)>& openTheWay = {}) {
     constexpr float seconds = 2.5f;
     Game game({.scene = scene, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     if (openTheWay) {
         ASSERT_NO_FATAL_FAILURE(openTheWay(game));
     }
@@ -788,7 +782,7 @@ TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgai
     constexpr FromFarOff ways[] = {{"into the west side", {1.5f, 0, 16}, 50}};
     using namespace sample::works;
     Game game({.scene = sample::sceneCode::works, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const char* robot : {zuruvu1Name, zuruvu2Name, critterName}) {
         game.send(robot, Event::NPCSetActiveOff);
     }
@@ -835,7 +829,7 @@ TEST(LookDowns, OneWhoSlidesDownTheBankBehindMossgatesWayHomeStandsClearOfItUnde
         {"toward the other foot", {1.5f, onTheBank, 94.2f}},
     };
     Game game({.scene = sample::sceneCode::mossgate, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from] : drops) {
         game.placePlayer(from, 0);
         ASSERT_TRUE(settle(game)) << "he did not come to stand, dropped " << what;
@@ -903,7 +897,7 @@ TEST(LookDowns, GrumboWhoBacksAcrossTheVillainsYardToItsWestBankNeverComesUpToTh
     };
     const std::string set = std::string(newsPresenterName) + " SET";
     Game game({.scene = sample::sceneCode::villainsYard, .settings = "g.CheatPlayerSwitch = 1"});
-    ASSERT_NO_FATAL_FAILURE(becomeGrumbo(game));
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
     for (const auto& [what, from, yaw] : starts) {
         backUpFromRest(game, from, backing, what, yaw);
         const xVec3 him = game.playerPosition();

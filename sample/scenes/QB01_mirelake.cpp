@@ -124,6 +124,8 @@ void addLandingCottage(Landscape& land) {
 
 void addLanding(Scene& scene, Landscape& land) {
     gateway(scene, land, homeGateway, start - g_Z3 * 8, 0, home);
+    // One who backs into it from the bus stop's side comes at a run against a foot's inner side.
+    viewUnderTheCrown(scene, homeGateway, start - g_Z3 * 8, 0);
     land.path({start - g_Z3 * 8, start, {1, 0, 8}, {3, 0, 17}, onWay(26)}, 3);
     addBusStop(scene, land, "BUS STOP", {-3.5f, 0, 4});
     // Beside the arrival, as far from Pip's porch as from the stop, so that her talk prompt is not
@@ -324,6 +326,8 @@ void addBathhouseDoor(Scene& scene, Landscape& land) {
     land.keepClear(ground, std::hypot(width / 2, depth / 2) + wallBenchDepth);
     gateway(scene, land, bathhouseDoorName, door, facingTheJetty,
             {.scene = sceneCode::bathhouse, .title = "the Bathhouse", .glow = rgb(0x9CE0F0)});
+    // And so does one who backs into it slantwise from the landing's path.
+    viewUnderTheCrown(scene, bathhouseDoorName, door, facingTheJetty);
     scene.marker(arrivalFrom(sceneCode::bathhouse), door - g_X3 * 4.5f);
     constexpr float corvel = 0.0f;
     scene.find<Trigger>("BATHHOUSE DOOR DOORWAY")

@@ -137,12 +137,19 @@ void expectLookedDownOn(Game& game, const std::string& what) {
         << "the camera does not look down on him " << what;
 }
 
-/// What the camera did while he went that way by the stick for that long.
+/// What the camera did while he went that way by the stick for that long, until a doorway took
+/// him to another scene.
 Backing goWatching(Game& game, const xVec2& stick, float seconds) {
     Backing seen;
     xVec3 before = globals.camera.matrix.pos;
+    const std::string scene = game.sceneCode();
+    bool left = false;
     game.holdStick(stick);
     game.runWatching(seconds, [&] {
+        left = left || game.sceneCode() != scene;
+        if (left) {
+            return;
+        }
         const xVec3 camera = globals.camera.matrix.pos;
         const xVec3 head = headOver(game.playerPosition());
         seen.largestStep = std::max(seen.largestStep, (camera - before).length());
@@ -772,6 +779,17 @@ TEST(LookDowns, OneWhoBacksIntoTheWorksWayHomeFromFarOffIsSeenClearOfTheBone) {
     // camera pressed against the bone.
     constexpr FromFarOff ways[] = {{"home straight in from the hall", {0, 0, -2}, 0}};
     expectClearOfTheBoneFromFarOff(sample::sceneCode::works, ways);
+}
+
+TEST(LookDowns, OneWhoBacksIntoAMirelakeDoorwayFromFarOffIsSeenClearOfTheBone) {
+    // Slantwise from the bus stop's side into the way home, and from the landing's path into the
+    // bathhouse's door: he came up against the east foot's inner side, or the door's north foot's
+    // on his way through.
+    constexpr FromFarOff ways[] = {
+        {"home slantwise from beside the bus stop", {-7.5f, 0, 1}, 315},
+        {"to the bathhouse slantwise from the path", {2.5f, 0, 16}, 225},
+    };
+    expectClearOfTheBoneFromFarOff(sample::sceneCode::mirelake, ways);
 }
 
 TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgainstTheWall) {

@@ -256,11 +256,14 @@ void viewUnderTheCrown(Scene& scene) {
 /// corner where a foot's front meets the end of its bank, higher there than where the camera's
 /// sweep starts: no bank can stand before them on the fight's floor, and the camera is pressed
 /// against the bone or the bank, or caught behind the foot. There the camera looks down on him as
-/// it does within the doorway, before the fight and once the boss is beaten.
+/// it does within the doorway, before the fight and once the boss is beaten. It reaches four steps
+/// out, so that one who backs in slantwise at a run has the camera above him before he reaches the
+/// corner: begun two out, it was still rising as he came to rest, and the camera behind him stood
+/// against the bone a hand from his head.
 void viewBeforeTheFeet(Scene& scene) {
     constexpr float pastTheCorners = 4.6f;  ///< Where a bank's end stands higher than that start.
     constexpr float withinTheFeet = 0.6f;   ///< From the arch's middle: just short of their fronts.
-    constexpr float outFromTheArch = 2.0f;  ///< As far out as the doorway's view.
+    constexpr float outFromTheArch = 4.0f;  ///< Short of where he starts, six out.
     constexpr float below = -1.0f;
     constexpr float above = 2.0f;
     /// Quickly: one who backs in from the hall is in the corner within half a second.

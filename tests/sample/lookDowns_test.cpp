@@ -531,7 +531,8 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
     // front, the camera's sweep from below the bank's top stopped against the end and leapt there
     // onto his face. Aslant, he comes to rest in the corner of a foot's front and its bank's end,
     // where the camera stood against the bone a hand from his head, or behind the foot's corner
-    // where it saw nothing of him.
+    // where it saw nothing of him. At a run from across the hall he reached that corner while the
+    // view over it was still rising, and the camera behind him stood against the bone.
     enum class Watched { OnTheWay, AtTheEnd };
     constexpr struct {
         const char* what;
@@ -544,6 +545,10 @@ TEST(LookDowns, OneWhoBacksIntoTheBathhousesWayHomeFromTheHallIsSeenClearOfTheBo
         {"through the doorway", {2.2f, 0, -11.25f}, 60, 1.5f, Watched::OnTheWay},
         {"into the east foot's corner", {12.5f, 0, -1.5f}, 45, 2.5f, Watched::AtTheEnd},
         {"into the west foot's corner", {-10, 0, -6.5f}, 315, 2.5f, Watched::AtTheEnd},
+        {"into the west foot's corner from across the hall", {7.5f, 0, 1}, 45, 3.0f,
+         Watched::OnTheWay},
+        {"into the east foot's corner from across the hall", {-7.5f, 0, 1}, 315, 3.0f,
+         Watched::OnTheWay},
     };
     Game game({.scene = sample::sceneCode::bathhouse});
     ASSERT_TRUE(settle(game, 30));

@@ -94,7 +94,10 @@ void addScree(Landscape& land) {
 
 void addHall(Scene& scene, Landscape& land) {
     land.solid(floatingIsle(hall, tile::paving));
-    land.solid(valleyWall(hall, 5));
+    // The wall gives no footing: where it stands low its face leans back gently enough to stand
+    // on, and one who jumped up the bank would come to stand in the crease where the bank's top
+    // runs into it, with the camera behind him against the rock. He slides back down instead.
+    land.footless(valleyWall(hall, 5));
     addScree(land);
     // At the wall's foot, behind the bank's top: one who slides down the bank meets none to hang
     // on, and the camera behind one who backs into the bank stops no nearer him than the wall.

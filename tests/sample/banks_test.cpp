@@ -134,6 +134,32 @@ TEST(Walls, OneWhoJumpsOverTheRibWalksBankIntoAGapBetweenItsFeetSlidesBackOut) {
     game.picture("corvel jumped into a gap between the rib walk's feet");
 }
 
+TEST(Walls, OneWhoJumpsUpTheDreamsBankWhereTheWallStandsLowSlidesBackDown) {
+    // To the south-west the hall's wall stands low, its face leaning back gently enough to stand
+    // on where the bank's top runs into it: a double jump up the bank from along the hall's
+    // radius came down there, and he stood up on the bank, in the crease the camera behind him
+    // pressed against the rock.
+    constexpr xVec3 crease = {-18.6f, 2.9f, -10.8f};
+    constexpr float towardTheCrease = 240.0f;
+    constexpr float outFromTheMiddle[] = {9, 11, 13, 15};
+    Game game({.scene = sample::sceneCode::dream, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    const xVec3 out = crease.horizontal().normal();
+    for (const float from : outFromTheMiddle) {
+        const std::string where = "jumped from " + std::to_string(from) + " out";
+        game.placePlayer(out * from, towardTheCrease);
+        ASSERT_TRUE(settle(game)) << where;
+        jumpTo(game, crease);
+        ASSERT_TRUE(settle(game)) << where;
+        game.runSeconds(0.5f);
+        const xVec3 position = game.playerPosition();
+        EXPECT_LT(position.y, 0.2f) << "up on the bank, " << where;
+        EXPECT_GT((globals.camera.matrix.pos - headOver(position)).length(), pressedAgainstHim)
+            << "the camera is pressed against him, " << where;
+    }
+    game.picture("grumbo jumped up the dream's bank where the wall stands low");
+}
+
 TEST(Walls, GrumboWithinTheBankRoundACottageAndWhatStandsBesideItSlidesBackOutOverIt) {
     // Set down within the bank round the two northmost ribs' feet and the cottage beside them,
     // facing away from where, without the ridge within the bank, he would back in between the

@@ -175,13 +175,17 @@ void addRubbleYard(Scene& scene, Landscape& land) {
 /// for a camera pressed against it to see him over. The box holds the middle of one who stands on
 /// the ground against it, but not of one on a stack of gourds, nor on its top.
 void viewOverTheStumpsFoot(Scene& scene, const xVec3& foot, float radius) {
-    constexpr float out = 1.0f;  ///< Beyond the stump's side, more than his own half-width.
+    /// Beyond the stump's side, two steps more than his own half-width: one who backs into it at a
+    /// run has the camera above him by the time he reaches it.
+    constexpr float out = 2.0f;
     constexpr float overTheGround = 0.2f;  ///< Below the middle of one who stands by it.
     constexpr float upTo = 1.6f;           ///< Below the middle of one on a gourd.
+    constexpr float blendSeconds = 0.4f;
     const float reach = radius + out;
     viewWithin(scene, "STUMP VIEW", foot + xVec3{-reach, overTheGround, -reach},
                foot + xVec3{reach, upTo, reach})
-        .pitch(fromAbovePitch);
+        .pitch(fromAbovePitch)
+        .blend(blendSeconds);
 }
 
 /// The stump is out of reach from the ground, and an easy jump from two gourds. It stands far

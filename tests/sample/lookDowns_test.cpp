@@ -797,6 +797,22 @@ TEST(LookDowns, OneWhoBacksIntoAMirelakeDoorwayFromFarOffIsSeenClearOfTheBone) {
     expectClearOfTheBoneFromFarOff(sample::sceneCode::mirelake, ways);
 }
 
+TEST(LookDowns, OneWhoBacksIntoMirelakesStumpFromAfarIsNotPressedAgainstIt) {
+    // At a run from the landing he reached the stump's side as the view over it began, and the
+    // camera behind him stood against the stump at his head until it had lifted.
+    constexpr FromFarOff ways[] = {
+        {"slantwise from the landing's crates", {10, 0, 6}, 225},
+        {"slantwise from the belly sign", {12, 0, 8}, 230},
+    };
+    Game game({.scene = sample::sceneCode::mirelake, .settings = "g.CheatPlayerSwitch = 1"});
+    ASSERT_NO_FATAL_FAILURE(switchToGrumbo(game));
+    for (const auto& [what, from, yaw] : ways) {
+        const Backing seen = backUpSlantwise(game, from, yaw, 2.5f, what);
+        expectClearOfHim(seen, fillsThePicture, what);
+        game.picture(std::string("grumbo backed into the stump ") + what);
+    }
+}
+
 TEST(LookDowns, OneWhoBacksIntoASideOfTheWorksHallGapFromTheYardIsNotPressedAgainstTheWall) {
     // From the first yard, slantwise into the west side of the gap in the hall's north wall, with
     // the yard's robots stilled so that none comes for him. He slid along the wall's end into the

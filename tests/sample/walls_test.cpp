@@ -202,12 +202,14 @@ constexpr BackingRow backings[] = {
     {sample::sceneCode::mirelake, "the west cliff's bank south of the bluff", {-20, 0, -1.5f}, 90},
     {sample::sceneCode::mirelake, "Pip's cottage by the arrival", {12.5f, 0, 2.5f}, 0},
     {sample::sceneCode::mirelake, "the south cliff beside the way home", {6, 0, -10.3f}, 0},
-    {sample::sceneCode::mirelake, "the bathhouse's back, from the stump", {21.5f, 0, 21}, 90},
-    {sample::sceneCode::mirelake, "the stacking stump's south side", {23.5f, 0, 12.5f}, 180},
+    // Before the stump's rows: set down here just after them, he would back up with the camera
+    // still over him in the view from above that holds about the stump.
     {sample::sceneCode::mirelake,
      "the front of the bathhouse door's south foot",
      {4, 0, 17.2f},
      270},
+    {sample::sceneCode::mirelake, "the bathhouse's back, from the stump", {21.5f, 0, 21}, 90},
+    {sample::sceneCode::mirelake, "the stacking stump's south side", {23.5f, 0, 12.5f}, 180},
     {sample::sceneCode::mirelake,
      "the west cliff at the frost bank",
      {-22, 0, 119},

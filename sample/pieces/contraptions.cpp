@@ -83,8 +83,9 @@ Model mushroom() {
 }
 
 /// Wide enough that one who walks along it on the keys, and drifts aside as they take him, is
-/// still on it at its far end.
-constexpr float plankHalfWidth = 1.6f;
+/// still on it at its far end: also one who came down on it a step aside, under a camera still a
+/// little aslant, whose keys take him an eighth off the plank's line until he sees it.
+constexpr float plankHalfWidth = 2.0f;
 
 Mesh plank() {
     const float width = 2 * plankHalfWidth;

@@ -154,7 +154,6 @@ void fillBehindTheGate(Landscape& land) {
                             townGate.y, top));
 }
 
-constexpr float capRadius = toadstoolCapRadius;
 /// How far apart the toadstools stand along the lawn toward the lookout: far enough for a path
 /// between each one's cap or bank and the next one's bank, and between the highest one's bank and
 /// the lookout's face.
@@ -168,13 +167,14 @@ constexpr float toadstoolsApart = 4.3f;
 /// the stalk, under the cap.
 void growABankUnderTheCap(Scene& scene, Group& toadstools, const std::string& name,
                           const xVec3& foot, const Name& surface) {
-    constexpr float stalkRadius = 0.42f * capRadius;  ///< At its foot.
+    constexpr float stalkRadius = 0.42f * toadstoolCapRadius;  ///< At its foot.
     constexpr float riserBeyondTheWidth = 0.2f;
     const Patch stalk = {.width = 2 * stalkRadius,
                          .depth = 2 * stalkRadius,
                          .squareness = 2,
                          .wobble = 0};
-    const Mesh bank = faceBankRound(stalk, 0.0f, capRadius - riserBeyondTheWidth - stalkRadius);
+    const Mesh bank =
+        faceBankRound(stalk, 0.0f, toadstoolCapRadius - riserBeyondTheWidth - stalkRadius);
     toadstools.add(scene.prop(name + " BANK", scene.model(name + " bank model", bank))
                        .at(foot)
                        .collidesExactly()
@@ -204,7 +204,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
     for (int step = 1; step <= toadstoolSteps; ++step) {
         const std::string name = toadstoolName(step);
         const xVec3 foot = {-5.0f - 1.3f * step, y, 62.5f + toadstoolsApart * step};
-        const Feature look = toadstoolStep(toadstoolTop(step), capRadius);
+        const Feature look = toadstoolStep(toadstoolTop(step), toadstoolCapRadius);
         const Name model = scene.model(name + " model", look.solid + look.decor);
         const bool banked = step > 1;
         if (banked) {
@@ -215,7 +215,7 @@ void addHighTerrace(Scene& scene, Landscape& land) {
                            .collidesExactly()
                            .hidden()
                            .passable());
-        land.keepClear(foot, banked ? capRadius : 1.2f);
+        land.keepClear(foot, banked ? toadstoolCapRadius : 1.2f);
     }
     constexpr float poppingUp = 77.0f;
     signpost(scene, land, "BUTTON SIGN", {2.5f, y, 63}, 200,

@@ -28,6 +28,13 @@ private:
     xVec3 before_;
 };
 
+/// One of two values as he plays: the first by the stick, the second by keys, where a hand that
+/// reacts a few frames late asks for more room.
+template <class T>
+T asHePlays(const Game& game, T byStick, T byKeys) {
+    return game.reactionFrames() == 0 ? byStick : byKeys;
+}
+
 bool playerIsGrounded();
 bool playerHasControl();
 

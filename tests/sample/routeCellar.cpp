@@ -56,7 +56,7 @@ constexpr float reach = 0.3f;
 constexpr float keyedReach = 0.6f;
 
 float standReach(const Game& game) {
-    return game.reactionFrames() > 0 ? keyedReach : reach;
+    return asHePlays(game, reach, keyedReach);
 }
 
 /// The bowling states of lane k, from the first.

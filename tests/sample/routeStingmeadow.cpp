@@ -50,10 +50,6 @@ constexpr int combLandingFrames = 16;
 /// for a place near enough and goes on.
 constexpr float wayReach = 0.3f;
 constexpr float keyedWayReach = 0.8f;
-/// The reach for a place on his way across the lookout, as he plays: by the stick or by keys.
-float wayReachFor(const Game& game) {
-    return game.reactionFrames() == 0 ? wayReach : keyedWayReach;
-}
 
 /// Where a keyboard player stands to jump at the first comb, give or take what taps of the keys
 /// can close in the cleft.
@@ -336,7 +332,7 @@ constexpr float keyedSlideLineUp = 0.5f;
 
 void slideDown(Game& game) {
     const auto sliding = [] { return globals.player.trackFlags.has(TrackFlag::OnTrack); };
-    ASSERT_TRUE(game.walkTo({-38, 0, 76}, wayReachFor(game)));
+    ASSERT_TRUE(game.walkTo({-38, 0, 76}, asHePlays(game, wayReach, keyedWayReach)));
     // By keys, which steer in eighths of a turn, he lines up at the slide's mouth before he goes
     // in, or he may drift off its line onto the grass beside it, where its pull holds him against
     // the end of its bank.
@@ -359,7 +355,7 @@ void playStingmeadow(Game& game) {
     ASSERT_NO_FATAL_FAILURE(bashAndBounce(game));
     ASSERT_NO_FATAL_FAILURE(bowlAndClimb(game));
     ASSERT_NO_FATAL_FAILURE(crossTheShelves(game));
-    ASSERT_TRUE(game.walkTo({-40, 0, 80}, wayReachFor(game)));
+    ASSERT_TRUE(game.walkTo({-40, 0, 80}, asHePlays(game, wayReach, keyedWayReach)));
     ASSERT_TRUE(collectSpatula(game, lookoutSpatulaName));
     ASSERT_NO_FATAL_FAILURE(shootTheAlarm(game));
     ASSERT_NO_FATAL_FAILURE(slideDown(game));
